@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/Document.h"
+#include "render/NamespaceUris.h"
 #include "render/PaintServers.h"
 
 namespace vyn::host {
@@ -46,11 +47,6 @@ struct SvgArtWriting {
     // what is left in the output string.
     std::vector<std::string> *pieces = nullptr;
 };
-
-inline constexpr char kSvgNamespace[] = "http://www.w3.org/2000/svg";
-inline constexpr char kInkscapeNamespace[] = "http://www.inkscape.org/namespaces/inkscape";
-inline constexpr char kXlinkNamespace[] = "http://www.w3.org/1999/xlink";
-inline constexpr char kSodipodiNamespace[] = "http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd";
 
 // Appends the element of art `id` and everything inside it; nothing for art
 // the document does not hold, or hidden art a picture leaves out.

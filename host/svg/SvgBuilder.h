@@ -23,12 +23,14 @@
 #include "model/Document.h"
 #include "svg/SvgDocumentBuilder.h"
 #include "svg/SvgElements.h"
+#include "svg/SvgNamespaces.h"
 #include "svg/SvgNumbers.h"
 #include "svg/SvgPaintServers.h"
 #include "svg/SvgShapes.h"
 #include "svg/SvgSourceMap.h"
 #include "svg/SvgStyle.h"
 #include "svg/SvgStyleSheet.h"
+#include "svg/SvgText.h"
 #include "svg/SvgUseBounds.h"
 
 namespace vyn::host::svg {
@@ -37,8 +39,8 @@ namespace vyn::host::svg {
 inline constexpr Affine kFlip{1, 0, 0, -1, 0, 0};
 
 // Inkscape's lock: sodipodi:insensitive, unless "false" or "0".
-inline bool isInsensitive(pugi::xml_node element) {
-    const pugi::xml_attribute a = element.attribute("sodipodi:insensitive");
+inline bool isInsensitive(pugi::xml_node element, const Namespaces &namespaces) {
+    const pugi::xml_attribute a = namespaces.attribute(element, kSodipodiNamespace, "insensitive");
     if (!a) return false;
     const std::string_view v = trimmed(a.value());
     return v != "false" && v != "0";
@@ -80,7 +82,8 @@ class SvgBuilder {
     // record of it, else the root's own attributes.
     void readFirstRootSize();
 
-    void walk(pugi::xml_node element, const WalkState &above) { walk(element, elementType(element), above); }
+    ElementType typeOf(pugi::xml_node element) const { return elementType(element, namespaces_); }
+    void walk(pugi::xml_node element, const WalkState &above) { walk(element, typeOf(element), above); }
     void walk(pugi::xml_node element, const ElementType &type, const WalkState &above);
     // `here` carries the element's own computed style, transform and selection.
     void walkContainer(pugi::xml_node element, ElementKind kind, const WalkState &here);
@@ -119,10 +122,13 @@ class SvgBuilder {
     const ParsedSvg &parsed_;
     const SvgReadOptions &options_;
     SvgDiagnostics &diagnostics_;
+    Namespaces namespaces_;
+    TextFonts fonts_;
     BuiltSvg built_;
     Document document_;
     SourceMapRecorder sourceMap_;
     StyleSheet sheet_;
+    ColorProfiles profiles_; // the file's <color-profile>s, found by the survey
     StyleResolver styles_;
     UseBounds bounds_;
     std::optional<PaintServers> paints_;

@@ -282,9 +282,11 @@ std::vector<std::string> chartLayerElement(const SvgSource &source, const Docume
         writing.usedTags = true;
     }
     std::string start = std::move(lead);
-    start += "<g xmlns:inkscape=\"";
-    start += kInkscapeNamespace;
-    start += '"';
+    start += "<g";
+    // Under a root written <svg:svg>, an unprefixed element is in another
+    // namespace (or none) unless it says it is SVG's.
+    if (!source.rootDefaultIsSvg) appendAttribute(start, "xmlns", kSvgNamespace);
+    appendAttribute(start, "xmlns:inkscape", kInkscapeNamespace);
     if (writing.usedSodipodi) appendAttribute(start, "xmlns:sodipodi", kSodipodiNamespace);
     if (paints.usedXlink()) appendAttribute(start, "xmlns:xlink", kXlinkNamespace);
     if (writing.usedTags)

@@ -8,12 +8,11 @@
 #include "svg/SvgElementSpans.h"
 #include "svg/SvgFileBytes.h"
 #include "svg/SvgLimits.h"
+#include "svg/SvgNamespaces.h"
 #include "svg/SvgStyleSheet.h"
 
 namespace vyn::host::svg {
 namespace {
-
-constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 
 // The offset of the root's end tag: its last '<', or its "/>" when it has
 // no end tag.
@@ -46,16 +45,16 @@ std::size_t rootEndTag(std::string_view text, ByteSpan root) {
 }
 
 // Why the root is not SVG's root, after "this is not an SVG file: ".
-std::string notSvgReason(pugi::xml_node root) {
+// A root <svg> that declares no namespace at all is read as SVG, as
+// hand-written files and some tools write it.
+std::string notSvgReason(pugi::xml_node root, const Namespaces &namespaces) {
     const std::string_view name = root.name();
     if (localName(root) != "svg") return "its root element is <" + std::string(name) + ">";
-    const std::size_t colon = name.find(':');
-    const std::string xmlns =
-        colon == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(name.substr(0, colon));
-    const pugi::xml_attribute ns = root.attribute(xmlns.c_str());
-    if (ns && std::string_view(ns.value()) != kSvgNamespace)
-        return "its root element is in the namespace \"" + std::string(ns.value()) + "\"";
-    return {};
+    if (namespaces.isSvg(root)) return {};
+    const auto [prefix, local] = splitQualifiedName(name);
+    const std::string_view uri = namespaces.uriOf(root, prefix);
+    if (uri.empty()) return "the prefix \"" + std::string(prefix) + "\" of its root element is bound to no namespace";
+    return "its root element is in the namespace \"" + std::string(uri) + "\"";
 }
 
 // Reads the decompressed text held by read.source.bytes.
@@ -80,7 +79,7 @@ void readText(SvgDocumentRead &read, std::string_view name, const SvgReadOptions
         return;
     }
     const pugi::xml_node root = xml.document_element();
-    if (const std::string reason = notSvgReason(root); !reason.empty()) {
+    if (const std::string reason = notSvgReason(root, Namespaces(root)); !reason.empty()) {
         read.error = SvgDiagnostics::errorAt(
             SvgReadStatus::NotSvg,
             static_cast<std::size_t>(std::max<std::ptrdiff_t>(root.offset_debug() - 1, 0)), reason);
@@ -99,6 +98,7 @@ void readText(SvgDocumentRead &read, std::string_view name, const SvgReadOptions
     read.source.art = std::move(built.elementArt);
     read.source.chart = options.chart;
     read.source.chartLayer = built.chartLayer;
+    read.source.rootDefaultIsSvg = Namespaces(root).unprefixedIsSvgAtRoot();
     read.source.paintServers = std::move(built.paintServers);
     const std::size_t rootAt = static_cast<std::size_t>(root.offset_debug() - 1);
     read.source.rootEndTag = rootEndTag(text, spans.at(rootAt));

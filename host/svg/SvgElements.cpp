@@ -36,13 +36,14 @@ constexpr NamedKind kNamedKinds[] = {
 constexpr std::string_view kNonRendering[] = {
     "defs",      "clipPath", "mask",  "marker", "pattern",  "linearGradient", "radialGradient",
     "filter",    "style",    "title", "desc",   "metadata", "script",         "font",
-    "font-face", "cursor",   "view",  "stop",   "mpath",    "feImage"};
+    "font-face", "cursor",   "view",  "stop",   "mpath",    "feImage", "color-profile", "solidcolor"};
 
 } // namespace
 
-ElementType elementType(pugi::xml_node element) {
+ElementType elementType(pugi::xml_node element, const Namespaces &namespaces) {
     const std::string_view name = localName(element);
     if (name.empty()) return {ElementKind::Nameless, name};
+    if (!namespaces.isSvg(element)) return {ElementKind::Unknown, name};
     for (const NamedKind &k : kNamedKinds)
         if (k.name == name) return {k.kind, name, k.notModelled};
     for (std::string_view k : kNonRendering)

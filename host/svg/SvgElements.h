@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "svg/SvgDiagnostics.h"
+#include "svg/SvgNamespaces.h"
 
 namespace vyn::host::svg {
 
@@ -40,7 +41,8 @@ struct ElementType {
     }
 };
 
-ElementType elementType(pugi::xml_node element);
+// An element outside the SVG namespace is Unknown, whatever its local name.
+ElementType elementType(pugi::xml_node element, const Namespaces &namespaces);
 
 // Calls visit(element, depth) for `root` (depth 0) and every element below
 // it, in document order, without recursion (files nest deeper than a stack).

@@ -30,9 +30,12 @@ bool SvgBuilder::isEarlierChart(pugi::xml_node element, std::string_view title) 
 }
 
 std::string SvgBuilder::layerTitle(pugi::xml_node element) const {
-    const bool inkscapeLayer = std::string_view(element.attribute("inkscape:groupmode").value()) == "layer";
-    std::string_view title = element.attribute(inkscapeLayer ? "inkscape:label" : "id").value();
-    if (title.empty()) title = element.attribute(inkscapeLayer ? "id" : "inkscape:label").value();
+    const bool inkscapeLayer =
+        std::string_view(namespaces_.attribute(element, kInkscapeNamespace, "groupmode").value()) == "layer";
+    const std::string_view label = namespaces_.attribute(element, kInkscapeNamespace, "label").value();
+    const std::string_view id = element.attribute("id").value();
+    std::string_view title = inkscapeLayer ? label : id;
+    if (title.empty()) title = inkscapeLayer ? id : label;
     return title.empty() ? "Layer " + std::to_string(document_.layers().size() + 1) : std::string(title);
 }
 
@@ -47,7 +50,7 @@ void SvgBuilder::readFirstRootSize() {
     size.height = own("height");
     if (tagPrefixes_.empty()) return;
     for (pugi::xml_node child = parsed_.root.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element || elementType(child).kind != ElementKind::Group) continue;
+        if (child.type() != pugi::node_element || typeOf(child).kind != ElementKind::Group) continue;
         if (!isEarlierChart(child, layerTitle(child))) continue;
         // The record: PREFIX:root-viewBox and so on, empty for an attribute
         // the root did not have.
@@ -77,7 +80,7 @@ void SvgBuilder::makeLayer(pugi::xml_node element, const ComputedStyle &rootStyl
     // Later layers are drawn above: the order is turned over once walkTop() ends.
     Layer &layer = document_.insertLayer(document_.layers().size(), std::move(name));
     layer.visible = !style.displayNone;
-    layer.editable = !isInsensitive(element);
+    layer.editable = !isInsensitive(element, namespaces_);
     const ArtId group = layer.group;
     applyTags(*document_.art(group), element);
     if (chart) built_.chartLayer = parsed_.spans.at(offsetOf(element));
@@ -95,7 +98,7 @@ void SvgBuilder::walkTop() {
     const bool rootSelected = !selectors_.empty() && selectedBySelector(parsed_.root);
     for (pugi::xml_node child = parsed_.root.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
-        const ElementType type = elementType(child);
+        const ElementType type = typeOf(child);
         if (type.kind == ElementKind::Group) {
             makeLayer(child, rootStyle, rootSelected);
             continue;

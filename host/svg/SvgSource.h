@@ -76,6 +76,7 @@ struct SvgSource {
     std::optional<ByteSpan> chartLayer;  // an earlier run's chart layer, whole
     PaintServerElements paintServers;    // the file's gradients and patterns the document holds
     std::size_t rootEndTag = 0;          // offset of the root's "</svg>"
+    bool rootDefaultIsSvg = true;        // an unprefixed element there is SVG's (not so under <svg:svg>)
     SvgRootSize rootSize;
     std::string newline = "\n";          // the file's own line ending
     std::string indent = "  ";           // one level of the file's indentation

@@ -21,8 +21,8 @@ std::uint64_t UseBounds::expansion(pugi::xml_node element, std::size_t depth, st
         throw SvgRefusal{offsetOf_(element), "elements (with <use> expanded) nest deeper than " +
                                                  std::to_string(kMaxSvgDepth) + " levels"};
     std::uint64_t count = 1;
-    if (localName(element) == "use") {
-        const pugi::xml_node target = find_(hrefOf(element));
+    if (const std::optional<pugi::xml_node> use = targetOf_(element)) {
+        const pugi::xml_node target = *use;
         if (!target) return count;
         if (chain >= kMaxUseChain)
             throw SvgRefusal{offsetOf_(element),

@@ -25,9 +25,12 @@ struct SvgRefusal {
 
 class UseBounds {
   public:
-    using FindById = std::function<pugi::xml_node(std::string_view)>;
+    // For a <use>, the element it refers to (none when it names none);
+    // nothing for any other element.
+    using UseTarget = std::function<std::optional<pugi::xml_node>(pugi::xml_node)>;
     using OffsetOf = std::function<std::size_t(pugi::xml_node)>;
-    UseBounds(FindById find, OffsetOf offsetOf) : find_(std::move(find)), offsetOf_(std::move(offsetOf)) {}
+    UseBounds(UseTarget target, OffsetOf offsetOf)
+        : targetOf_(std::move(target)), offsetOf_(std::move(offsetOf)) {}
 
     // Counts what expanding `use` (at nesting depth `depth`) would make and
     // adds it to the file's total; throws SvgRefusal for a cycle, a chain
@@ -42,7 +45,7 @@ class UseBounds {
   private:
     std::uint64_t expansion(pugi::xml_node element, std::size_t depth, std::size_t chain);
 
-    FindById find_;
+    UseTarget targetOf_;
     OffsetOf offsetOf_;
     std::unordered_map<const void *, std::uint64_t> counted_; // referenced element -> its expansion
     std::uint64_t total_ = 0;

@@ -9,7 +9,7 @@
 namespace vyn::host::svg {
 
 void SvgBuilder::walkUse(pugi::xml_node element, const WalkState &here) {
-    const pugi::xml_node target = find(hrefOf(element));
+    const pugi::xml_node target = find(hrefOf(element, namespaces_));
     if (!target) {
         diagnostics_.warn(WarningKind::Use, offsetOf(element),
                           "this <use> refers to no element; it draws nothing");
@@ -23,7 +23,7 @@ void SvgBuilder::walkUse(pugi::xml_node element, const WalkState &here) {
     const ArtId group = document_.addArt(here.parent, Group{}).id;
     record(group);
     finish(group, element, here.style.displayNone, here.selected);
-    const ElementType targetType = elementType(target);
+    const ElementType targetType = typeOf(target);
     if (targetType.kind == ElementKind::Symbol || targetType.kind == ElementKind::Svg) {
         // The symbol's viewBox fits into the use's width and height.
         auto length = [&](const char *name, double whole) {

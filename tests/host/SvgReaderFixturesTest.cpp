@@ -72,7 +72,8 @@ TEST_P(SvgFixture, SpansAreWholeElementsInOrder) {
             EXPECT_NE(read.document->art(id), nullptr);
         previousEnd = element.span.end;
     }
-    EXPECT_EQ(source.bytes.substr(source.rootEndTag, 6), "</svg>");
+    // "</svg>", or "</svg:svg>" for a root with a prefix.
+    EXPECT_EQ(source.bytes.substr(source.rootEndTag, 5), "</svg");
     if (source.chartLayer) {
         const std::string layer =
             source.bytes.substr(source.chartLayer->begin, source.chartLayer->end - source.chartLayer->begin);
