@@ -6,6 +6,7 @@
 #include "StandardStreams.h"
 #include "chart/ChartConventions.h"
 #include "document/JsonDocumentReader.h"
+#include "fonts/SystemFonts.h"
 #include "svg/SvgDocumentReader.h"
 #include "svg/SvgLimits.h"
 
@@ -35,7 +36,9 @@ std::optional<InputDocument> fromSvg(host::svg::SvgDocumentRead read, const Docu
 }
 
 host::svg::SvgReadOptions svgOptions(const DocumentJob &job) {
-    return {.select = job.select, .chart = svgChartMarks()};
+    // The text's fonts as this machine's renderers find them, so that its
+    // pictures draw the faces a browser here would.
+    return {.select = job.select, .chart = svgChartMarks(), .fontName = host::systemFaceNameFor};
 }
 
 } // namespace

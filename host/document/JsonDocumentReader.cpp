@@ -488,7 +488,7 @@ class Reader {
     }
 
     TextRun textRun(const Node &n) const {
-        n.expectObject({"text", "font", "size", "tracking", "baselineShift", "fill"});
+        n.expectObject({"text", "font", "size", "tracking", "baselineShift", "fill", "stroke", "strokeWidth"});
         TextRun run;
         run.text = utf8ToUtf16(n.required("text").string());
         CharFeatures &f = run.features;
@@ -497,6 +497,8 @@ class Reader {
         if (auto tracking = n.optional("tracking")) f.tracking = tracking->integer<std::int32_t>();
         if (auto shift = n.optional("baselineShift")) f.baselineShift = shift->number();
         if (auto fill = n.optional("fill")) f.fill = paint(*fill);
+        if (auto stroke = n.optional("stroke")) f.stroke = paint(*stroke);
+        if (auto width = n.optional("strokeWidth")) f.strokeWidth = width->number();
         return run;
     }
 

@@ -390,8 +390,10 @@ class Writer {
             paint(p->style.fill.paint);
             paint(p->style.stroke.paint);
         } else if (const TextFrame *t = a.textFrame()) {
-            for (const TextRun &run : t->story.runs)
+            for (const TextRun &run : t->story.runs) {
                 if (run.features.fill) paint(*run.features.fill);
+                if (run.features.stroke) paint(*run.features.stroke);
+            }
         }
     }
 
@@ -411,6 +413,8 @@ class Writer {
         if (f.tracking) out["tracking"] = *f.tracking;
         if (f.baselineShift) out["baselineShift"] = number(*f.baselineShift);
         if (f.fill) out["fill"] = paint(*f.fill);
+        if (f.stroke) out["stroke"] = paint(*f.stroke);
+        if (f.strokeWidth) out["strokeWidth"] = number(*f.strokeWidth);
         return out;
     }
 

@@ -68,6 +68,67 @@ std::optional<std::vector<std::string>> systemFontNames() {
     return names;
 }
 
+namespace {
+
+// The names of a CSS family list, unquoted and trimmed.
+std::vector<std::string> familyNames(std::string_view list) {
+    std::vector<std::string> names;
+    std::string name;
+    char quote = 0;
+    auto flush = [&] {
+        const std::size_t first = name.find_first_not_of(" \t\r\n");
+        const std::size_t last = name.find_last_not_of(" \t\r\n");
+        if (first != std::string::npos) names.push_back(name.substr(first, last - first + 1));
+        name.clear();
+    };
+    for (char c : list) {
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+            else
+                name += c;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == ',') {
+            flush();
+        } else {
+            name += c;
+        }
+    }
+    flush();
+    return names;
+}
+
+bool isGenericFamily(const std::string &name) {
+    for (const char *generic : {"serif", "sans-serif", "monospace", "cursive", "fantasy", "system-ui"})
+        if (name == generic) return true;
+    return false;
+}
+
+} // namespace
+
+std::string systemFaceNameFor(std::string_view families, int weight, std::string_view style) {
+    PatternPtr wanted(FcPatternCreate());
+    if (!wanted) return {};
+    bool generic = false;
+    for (const std::string &family : familyNames(families)) {
+        generic = generic || isGenericFamily(family);
+        FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.c_str()));
+    }
+    if (!generic) FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>("serif"));
+    FcPatternAddInteger(wanted.get(), FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcPatternAddInteger(wanted.get(), FC_SLANT,
+                        style == "italic"    ? FC_SLANT_ITALIC
+                        : style == "oblique" ? FC_SLANT_OBLIQUE
+                                             : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    PatternPtr match(FcFontMatch(nullptr, wanted.get(), &result));
+    if (!match || result != FcResultMatch) return {};
+    return describe(match.get()).name;
+}
+
 std::optional<std::string> systemSansSerifName() {
     PatternPtr wanted(FcNameParse(reinterpret_cast<const FcChar8 *>("sans-serif")));
     if (!wanted) return std::nullopt;

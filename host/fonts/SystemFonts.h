@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vyn::host {
@@ -21,5 +22,13 @@ std::optional<std::vector<std::string>> systemFontNames();
 // for "sans-serif": the system's default sans-serif face. Nothing when it
 // matches none.
 std::optional<std::string> systemSansSerifName();
+
+// The name, as systemFontNames() gives it, of the face fontconfig matches
+// for CSS `font-family: FAMILIES` (a comma-separated list, names quoted or
+// not, generic families among them) at `weight` (100 to 900) in `style`
+// ("normal", "italic", "oblique"): the face a browser on this machine
+// draws such text with. A list that names no generic family falls back to
+// serif, a browser's default. Empty when fontconfig matches none.
+std::string systemFaceNameFor(std::string_view families, int weight, std::string_view style);
 
 } // namespace vyn::host

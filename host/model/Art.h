@@ -54,6 +54,8 @@ struct CharFeatures {
     std::optional<std::int32_t> tracking;
     std::optional<float> baselineShift;
     std::optional<Paint> fill;
+    std::optional<Paint> stroke;      // absent: the characters are not stroked
+    std::optional<float> strokeWidth; // points; absent: 1
 };
 
 struct ParagraphFeatures {
@@ -75,6 +77,9 @@ struct TextStory {
     // The paint of the text: its first run's fill, black when that run sets
     // none or there is no text.
     Paint paint() const;
+    // The stroke of the text: its first run's, none when that run sets none.
+    Paint strokePaint() const;
+    float strokeWidth() const;
 };
 
 enum class TextOrientation { Horizontal, Vertical };

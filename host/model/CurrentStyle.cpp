@@ -15,6 +15,9 @@ PathStyle styleOf(const Document &document, const Art &art) {
         PathStyle style;
         style.fill.paint = frame->story.paint();
         style.fillPainted = !std::holds_alternative<NoPaint>(style.fill.paint);
+        style.stroke.paint = frame->story.strokePaint();
+        style.strokePainted = !std::holds_alternative<NoPaint>(style.stroke.paint);
+        style.stroke.width = frame->story.strokeWidth();
         return style;
     }
     return document.newArtStyle;

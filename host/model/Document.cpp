@@ -23,6 +23,15 @@ Paint TextStory::paint() const {
     return GrayPaint{0};
 }
 
+Paint TextStory::strokePaint() const {
+    if (!runs.empty() && runs.front().features.stroke) return *runs.front().features.stroke;
+    return NoPaint{};
+}
+
+float TextStory::strokeWidth() const {
+    return runs.empty() ? 1.0f : runs.front().features.strokeWidth.value_or(1.0f);
+}
+
 PathStyle Document::defaultNewArtStyle() {
     PathStyle style;
     style.fillPainted = true;

@@ -47,8 +47,11 @@ void appendRunElement(std::string &out, const TextRun &run, PaintServers &paints
     else if (important)
         p.set("letter-spacing", "normal");
     p.setPaint("fill", paints.paintValue(f.fill.value_or(GrayPaint{0})));
-    if (important) {
-        p.set("fill-opacity", "1");
+    if (important) p.set("fill-opacity", "1");
+    if (f.stroke && !std::holds_alternative<NoPaint>(*f.stroke)) {
+        p.setPaint("stroke", paints.paintValue(*f.stroke));
+        p.setNumber("stroke-width", std::max(0.0f, f.strokeWidth.value_or(1.0f)));
+    } else if (important) {
         p.set("stroke", "none");
     }
     p.end();

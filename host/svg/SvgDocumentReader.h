@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ struct SvgReadOptions {
     // Which layer is the chart, and the namespace of art tags; kept in the
     // read source for the writer. Empty: none.
     SvgChartMarks chart;
+    // The name in the host's font list of the face a renderer would draw
+    // text of this family list (CSS `font-family`), weight (100 to 900) and
+    // style ("normal", "italic", "oblique") with; empty for the default.
+    // Unset: every text run gets the default font.
+    std::function<std::string(std::string_view families, int weight, std::string_view style)> fontName;
 };
 
 struct SvgDocumentRead {

@@ -14,6 +14,7 @@ std::optional<Property> propertyNamed(std::string_view name) {
         {"stroke", Property::Stroke},
         {"color", Property::Color},
         {"stop-color", Property::StopColor},
+        {"solid-color", Property::SolidColor},
         {"stroke-width", Property::StrokeWidth},
         {"stroke-dasharray", Property::StrokeDasharray},
         {"stroke-dashoffset", Property::StrokeDashoffset},
@@ -24,6 +25,8 @@ std::optional<Property> propertyNamed(std::string_view name) {
         {"display", Property::Display},
         {"visibility", Property::Visibility},
         {"font-family", Property::FontFamily},
+        {"font-weight", Property::FontWeight},
+        {"font-style", Property::FontStyle},
         {"font-size", Property::FontSize},
         {"writing-mode", Property::WritingMode},
         {"filter", Property::Filter},
@@ -46,15 +49,16 @@ std::optional<ParsedValue> StyleResolver::parse(Property property, std::string_v
     switch (property) {
     case Property::Fill:
     case Property::Stroke:
-        if (!inherit && !(parsed.paint = parsePaint(value))) {
+        if (!inherit && !(parsed.paint = parsePaint(value, profiles_))) {
             report_(value, "this paint is not understood; it is ignored");
             return std::nullopt;
         }
         break;
     case Property::Color:
     case Property::StopColor:
+    case Property::SolidColor:
         parsed.current = equalsIgnoringCase(value, "currentColor");
-        if (!inherit && !parsed.current && !(parsed.color = parseColor(value))) {
+        if (!inherit && !parsed.current && !(parsed.color = parseColor(value, profiles_))) {
             report_(value, "this colour is not understood; it is ignored");
             return std::nullopt;
         }
@@ -72,6 +76,10 @@ void StyleResolver::assign(SpecifiedStyle &style, const ParsedValue &parsed) {
     case Property::StopColor:
         style.stopColor = parsed.color;
         style.stopColorIsCurrent = parsed.current;
+        break;
+    case Property::SolidColor:
+        style.solidColor = parsed.color;
+        style.solidColorIsCurrent = parsed.current;
         break;
     default: break;
     }
@@ -148,19 +156,27 @@ std::optional<std::uint8_t> keyword(std::string_view value, std::initializer_lis
     return std::nullopt;
 }
 
+// font-weight: a keyword, relative to the parent's (CSS Fonts' table for
+// bolder and lighter), or a number from 1 to 1000.
+int fontWeight(std::string_view text, int parent) {
+    text = trimmed(text);
+    if (equalsIgnoringCase(text, "normal")) return 400;
+    if (equalsIgnoringCase(text, "bold")) return 700;
+    if (equalsIgnoringCase(text, "bolder")) return parent < 350 ? 400 : parent < 550 ? 700 : 900;
+    if (equalsIgnoringCase(text, "lighter")) return parent < 550 ? 100 : parent < 750 ? 400 : 700;
+    if (const auto v = parseNumber(text); v && *v >= 1 && *v <= 1000) return static_cast<int>(*v);
+    return parent;
+}
+
 } // namespace
 
 ComputedStyle StyleResolver::compute(const SpecifiedStyle &own, const ComputedStyle &parent,
                                      double viewportSize) const {
     ComputedStyle style = parent; // every property this reader uses inherits, except these:
     style.displayNone = false;
-    style.fillSetHere = false;
-    if (own.fill) {
-        style.fill = *own.fill;
-        style.fillSetHere = true;
-    } else if (!own[Property::Fill].empty()) {
-        style.fillSetHere = true; // fill: inherit, still its own paint
-    }
+    if (own.fill) style.fill = *own.fill;
+    style.fillSetHere = own.fill || !own[Property::Fill].empty(); // fill: inherit is still its own
+    style.strokeSetHere = own.stroke || !own[Property::Stroke].empty();
     if (own.stroke) style.stroke = *own.stroke;
     if (own.color) style.color = *own.color;
     const auto raw = [&](Property p) -> std::string_view {
@@ -187,6 +203,9 @@ ComputedStyle StyleResolver::compute(const SpecifiedStyle &own, const ComputedSt
     if (const auto visibility = keyword(raw(Property::Visibility), {"visible", "hidden", "collapse"}))
         style.visible = *visibility == 0;
     if (const auto family = raw(Property::FontFamily); !family.empty()) style.fontFamily = family;
+    if (const auto weight = raw(Property::FontWeight); !weight.empty()) style.fontWeight = fontWeight(weight, parent.fontWeight);
+    if (const auto slant = keyword(raw(Property::FontStyle), {"normal", "italic", "oblique"}))
+        style.fontStyle = *slant == 0 ? "normal" : *slant == 1 ? "italic" : "oblique";
     if (const auto mode = raw(Property::WritingMode); !mode.empty())
         style.vertical = mode.substr(0, 2) == "tb" || mode.substr(0, 8) == "vertical";
     // display is not inherited, but `inherit` takes the parent's.

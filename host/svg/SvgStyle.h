@@ -28,6 +28,7 @@ enum class Property : std::uint8_t {
     Stroke,
     Color,
     StopColor,
+    SolidColor,
     StrokeWidth,
     StrokeDasharray,
     StrokeDashoffset,
@@ -39,6 +40,8 @@ enum class Property : std::uint8_t {
     Visibility,
     FontFamily,
     FontSize,
+    FontWeight,
+    FontStyle,
     WritingMode,
     Filter,
     Mask,
@@ -54,8 +57,8 @@ enum class Property : std::uint8_t {
 struct SpecifiedStyle {
     std::array<std::string_view, static_cast<std::size_t>(Property::Count)> raw{};
     std::optional<PaintValue> fill, stroke;
-    std::optional<SvgColor> color, stopColor;
-    bool stopColorIsCurrent = false;
+    std::optional<SvgColor> color, stopColor, solidColor;
+    bool stopColorIsCurrent = false, solidColorIsCurrent = false;
 
     std::string_view operator[](Property p) const { return raw[static_cast<std::size_t>(p)]; }
 };
@@ -70,7 +73,8 @@ struct ComputedStyle {
     PaintValue fill = blackPaint(); // the initial fill
     PaintValue stroke;
     SvgColor color = RgbPaint{0, 0, 0};
-    bool fillSetHere = false; // the element's own fill, not its parent's
+    bool fillSetHere = false;   // the element's own fill, not its parent's
+    bool strokeSetHere = false; // the same for the stroke
     double strokeWidth = 1;
     std::string_view dashArray; // "none" or a list, parsed where a path needs it
     double dashOffset = 0;
@@ -82,6 +86,8 @@ struct ComputedStyle {
     bool vertical = false;
     std::string_view fontFamily;
     double fontSize = 16;
+    int fontWeight = 400;         // 100 to 900
+    std::string_view fontStyle = "normal"; // "normal", "italic" or "oblique"
 };
 
 // A declaration of a property this reader uses, its value parsed.
@@ -89,7 +95,7 @@ struct ParsedValue {
     Property property = Property::Fill;
     std::string_view value;
     std::optional<PaintValue> paint; // fill and stroke; none for inherit
-    std::optional<SvgColor> color;   // color and stop-color; none for inherit and currentColor
+    std::optional<SvgColor> color;   // color, stop-color and solid-color; none for inherit and currentColor
     bool current = false;            // currentColor
 };
 
@@ -100,6 +106,10 @@ class StyleResolver {
   public:
     StyleResolver(const StyleSheet &sheet, ReportBadValue report)
         : sheet_(sheet), report_(std::move(report)) {}
+
+    // The profiles icc-color() values name; set before the first element's
+    // style is asked for.
+    void useColorProfiles(const ColorProfiles &profiles) { profiles_ = &profiles; }
 
     SpecifiedStyle specified(pugi::xml_node element);
     // `viewportSize` is what stroke-width percentages are of.
@@ -118,6 +128,7 @@ class StyleResolver {
 
     const StyleSheet &sheet_;
     ReportBadValue report_;
+    const ColorProfiles *profiles_ = nullptr;
     std::vector<std::optional<std::vector<RuleValue>>> ruleValues_; // by rank, parsed on first use
     // Scratch, reused for every element.
     std::vector<const StyleSheet::Rule *> rules_;

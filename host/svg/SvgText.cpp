@@ -45,7 +45,7 @@ class TextCollector {
             }
             if (child.type() != pugi::node_element) continue;
             const std::string_view kind = localName(child);
-            if (kind != "tspan" && kind != "textPath" && kind != "a") continue;
+            if ((kind != "tspan" && kind != "textPath" && kind != "a") || !context_.namespaces.isSvg(child)) continue;
             const ComputedStyle own =
                 context_.styles.compute(context_.styles.specified(child), style, context_.viewportSize);
             if (own.displayNone) continue;
@@ -53,7 +53,9 @@ class TextCollector {
             if (const auto x = firstLength(child, "x", context_.lengths.width)) childAnchor.x = *x;
             if (const auto y = firstLength(child, "y", context_.lengths.height)) childAnchor.y = *y;
             std::size_t target = frame;
-            if (own.fillSetHere && kind != "a") {
+            // A piece painted otherwise than its parent is a frame of its
+            // own, so that each of its paints is a frame's.
+            if ((own.fillSetHere || own.strokeSetHere) && kind != "a") {
                 frames.push_back({child, childAnchor, own, {}});
                 target = frames.size() - 1;
             }
@@ -91,6 +93,19 @@ class TextCollector {
 
 } // namespace
 
+std::string TextFonts::name(const ComputedStyle &style) {
+    // Text that names no family keeps the host's default font.
+    if (!namer_ || style.fontFamily.empty()) return {};
+    std::string key(style.fontFamily);
+    key += '\0';
+    key += std::to_string(style.fontWeight);
+    key += '\0';
+    key += style.fontStyle;
+    const auto [at, fresh] = names_.try_emplace(std::move(key));
+    if (fresh) at->second = namer_(style.fontFamily, style.fontWeight, style.fontStyle);
+    return at->second;
+}
+
 std::vector<TextFrameMade> addTextArt(TextContext &context, ArtId parent, pugi::xml_node text,
                                       const ComputedStyle &style, const Affine &toDocument) {
     TextCollector collector(context);
@@ -114,11 +129,16 @@ std::vector<TextFrameMade> addTextArt(TextContext &context, ArtId parent, pugi::
             TextRun r;
             r.text = utf8ToUtf16(run.text);
             r.features.size = static_cast<float>(run.style.fontSize * scale);
+            r.features.font = context.fonts.name(run.style);
             // An approximate box, for paints measured by the text's box.
             const double width = 0.5 * run.style.fontSize * static_cast<double>(r.text.size());
             const Box box{pending.anchor.x, pending.anchor.y - run.style.fontSize, pending.anchor.x + width,
                           pending.anchor.y};
             r.features.fill = context.paints.paint(run.style.fill, run.style.color, box, toDocument);
+            if (run.style.stroke.kind != PaintValue::Kind::None && run.style.strokeWidth > 0) {
+                r.features.stroke = context.paints.paint(run.style.stroke, run.style.color, box, toDocument);
+                r.features.strokeWidth = static_cast<float>(run.style.strokeWidth * scale);
+            }
             frame.story.runs.push_back(std::move(r));
         }
         const ArtId id = context.document.addArt(parent, std::move(frame)).id;

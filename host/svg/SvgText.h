@@ -4,6 +4,10 @@
 // that every colour of the text is a frame's paint.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -21,10 +25,25 @@ struct TextFrameMade {
     bool hidden = false;  // visibility: hidden
 };
 
+// The font list's names of the faces the file's text is drawn with, asked
+// once for each family list, weight and style.
+class TextFonts {
+  public:
+    using Namer = std::function<std::string(std::string_view families, int weight, std::string_view style)>;
+    explicit TextFonts(const Namer &namer) : namer_(namer) {}
+    std::string name(const ComputedStyle &style);
+
+  private:
+    const Namer &namer_;
+    std::unordered_map<std::string, std::string> names_;
+};
+
 struct TextContext {
     Document &document;
     StyleResolver &styles;
     PaintServers &paints;
+    const Namespaces &namespaces;
+    TextFonts &fonts;
     LengthBase lengths;
     double viewportSize = 0;
 };

@@ -121,7 +121,7 @@ TEST_F(SvgDocuments, TheFilesStyleSheetNeitherRestylesNorHidesTheChart) {
     Outcome first = run({input.string(), "-o", output.string()});
     ASSERT_EQ(first.status, 0) << first.err;
 
-    host::svg::SvgDocumentRead read = host::svg::readSvgDocumentFile(output, {.select = "", .chart = svgChartMarks()});
+    host::svg::SvgDocumentRead read = host::svg::readSvgDocumentFile(output, {.select = "", .chart = svgChartMarks(), .fontName = {}});
     ASSERT_TRUE(read.document) << read.errorMessage();
     const host::Document &document = *read.document;
     const std::vector<ChartRow> rows = chartRows(document);
@@ -160,7 +160,7 @@ TEST_F(SvgDocuments, BesideTheArtworkTheRootCoversBothAndASecondRunRestoresItFir
     ASSERT_EQ(run({input.string(), "-o", (folder / "beside.svg").string()}).status, 0);
     const std::string beside = vyn::test::readFile(folder / "beside.svg");
     host::svg::SvgDocumentRead read =
-        host::svg::readSvgDocumentFile(folder / "beside.svg", {.select = "", .chart = svgChartMarks()});
+        host::svg::readSvgDocumentFile(folder / "beside.svg", {.select = "", .chart = svgChartMarks(), .fontName = {}});
     ASSERT_TRUE(read.document) << read.errorMessage();
     EXPECT_EQ(read.source.rootSize.viewBox, "0 0 595.28 841.89") << "the first size, from the record";
     EXPECT_EQ(read.source.rootSize.width, "210mm");

@@ -227,7 +227,7 @@ TEST(DocumentPicture, LabelsCarryTheirFontSizeShiftAndFill) {
     TextFrame frame;
     frame.anchor = {230, 700};
     frame.story.runs = {
-        {u"Spot color <Brand red> 82 %", {"DejaVu Sans Bold", 14.f, {}, -4.f, CustomPaint{red, 0.18f}}},
+        {u"Spot color <Brand red> 82 %", {"DejaVu Sans Bold", 14.f, {}, -4.f, CustomPaint{red, 0.18f}, {}, {}}},
         {u" & more", {}}};
     document.addArt(document.insertLayer(0, "Chart").group, frame);
 

@@ -36,7 +36,7 @@ PathShape box(float left, float top, Paint paint) {
 TextFrame label(Point anchor, std::u16string text) {
     TextFrame frame;
     frame.anchor = anchor;
-    frame.story.runs = {{std::move(text), {"DejaVu Sans", 12.f, {}, -4.f, ProcessPaint{1, 1, 1, 1}}}};
+    frame.story.runs = {{std::move(text), {"DejaVu Sans", 12.f, {}, -4.f, ProcessPaint{1, 1, 1, 1}, {}, {}}}};
     return frame;
 }
 
