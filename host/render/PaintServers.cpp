@@ -72,7 +72,15 @@ std::string PaintServers::paintValue(const Paint &paint) {
              {0, "</pattern>"}});
     }
     const std::optional<DisplayRgb> colour = displayColour(document_, paint);
-    return colour ? cssColour(*colour) : "none";
+    if (!colour) return "none";
+    // The file's own swatch at full strength, so that the box stays linked
+    // to it in an editor; its colour after it for a reader that does not
+    // paint the swatch's element (a <solidcolor>).
+    if (const auto *custom = std::get_if<CustomPaint>(&paint); custom && custom->tint == 0 && elements_)
+        if (const auto it = elements_->customColors.find(custom->color);
+            it != elements_->customColors.end() && isPlainXmlNamePart(it->second))
+            return "url(#" + it->second + ") " + cssColour(*colour);
+    return cssColour(*colour);
 }
 
 std::string PaintServers::reference(const std::string &kind, Element element) {

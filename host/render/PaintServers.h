@@ -27,6 +27,7 @@ namespace vyn::host {
 struct PaintServerElements {
     std::unordered_map<GradientId, std::string> gradients;
     std::unordered_map<PatternId, std::string> patterns;
+    std::unordered_map<CustomColorId, std::string> customColors; // a file's named colours (swatches)
 };
 
 class PaintServers {

@@ -21,7 +21,10 @@ void Presentation::set(std::string_view name, std::string_view value) {
 }
 
 void Presentation::setPaint(std::string_view name, const std::string &value) {
-    if (important_ && value.starts_with("url("))
+    // A url() without a fallback gets "none" (which paints nothing when the
+    // server is missing, instead of a document style's fallback); one with
+    // its own fallback colour keeps it.
+    if (important_ && value.starts_with("url(") && value.back() == ')')
         set(name, value + " none");
     else
         set(name, value);

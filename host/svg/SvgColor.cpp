@@ -131,11 +131,53 @@ std::optional<SvgColor> cmykFunction(std::string_view inside) {
                         static_cast<float>(c[3])};
 }
 
+// The process colour of "icc-color(profile, c, m, y, k)" (the text inside
+// the parentheses), when the profile is one the file declares; none for
+// any other profile or number of components, and for what does not parse.
+std::optional<SvgColor> iccProcessColor(std::string_view inside, const ColorProfiles *profiles) {
+    const std::size_t comma = inside.find(',');
+    if (comma == std::string_view::npos || !profiles) return std::nullopt;
+    if (!profiles->declared(trimmed(inside.substr(0, comma)))) return std::nullopt;
+    NumberCursor cursor(inside.substr(comma + 1));
+    cursor.skipSpaces();
+    double c[4];
+    std::size_t count = 0;
+    while (!cursor.atEnd()) {
+        const auto value = cursor.number();
+        if (!value || count == 4) return std::nullopt;
+        c[count++] = std::clamp(*value, 0.0, 1.0);
+        cursor.skipSeparator();
+    }
+    if (count != 4) return std::nullopt;
+    return ProcessPaint{static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]),
+                        static_cast<float>(c[3])};
+}
+
+// Where "icc-color(" starts in `text`, if anywhere.
+std::size_t iccColorAt(std::string_view text) {
+    constexpr std::string_view kIcc = "icc-color(";
+    for (std::size_t at = 0; at + kIcc.size() <= text.size(); ++at)
+        if (equalsIgnoringCase(text.substr(at, kIcc.size()), kIcc)) return at;
+    return std::string_view::npos;
+}
+
 } // namespace
 
-std::optional<SvgColor> parseColor(std::string_view text) {
+std::optional<SvgColor> parseColor(std::string_view text, const ColorProfiles *profiles) {
     text = trimmed(text);
     if (text.empty()) return std::nullopt;
+    if (const std::size_t icc = iccColorAt(text); icc != std::string_view::npos && icc > 0) {
+        const std::string_view srgb = trimmed(text.substr(0, icc));
+        const std::string_view tail = trimmed(text.substr(icc));
+        // One icc-color(), closed at the end, after one sRGB colour (a
+        // profile's label may hold parentheses of its own).
+        if (tail.back() != ')' || iccColorAt(tail.substr(1)) != std::string_view::npos) return std::nullopt;
+        const auto fallback = parseColor(srgb);
+        if (!fallback) return std::nullopt;
+        const std::string_view inside = tail.substr(10, tail.size() - 11);
+        if (const auto process = iccProcessColor(inside, profiles)) return process;
+        return fallback;
+    }
     if (text.front() == '#') return hexColor(text.substr(1));
     const std::size_t open = text.find('(');
     if (open == std::string_view::npos) {
@@ -157,7 +199,7 @@ std::optional<SvgColor> parseColor(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<PaintValue> parsePaint(std::string_view text) {
+std::optional<PaintValue> parsePaint(std::string_view text, const ColorProfiles *profiles) {
     text = trimmed(text);
     PaintValue paint;
     if (equalsIgnoringCase(text, "none") || equalsIgnoringCase(text, "transparent")) return paint;
@@ -178,14 +220,14 @@ std::optional<PaintValue> parsePaint(std::string_view text) {
         paint.id = paint.external ? target : target.substr(1);
         const std::string_view fallback = trimmed(text.substr(close + 1));
         if (fallback.empty()) return paint;
-        const auto alternative = parsePaint(fallback);
+        const auto alternative = parsePaint(fallback, profiles);
         if (!alternative || alternative->kind == PaintValue::Kind::Url) return std::nullopt;
         paint.hasFallback = true;
         paint.fallbackKind = alternative->kind;
         paint.fallbackColor = alternative->color;
         return paint;
     }
-    const auto color = parseColor(text);
+    const auto color = parseColor(text, profiles);
     if (!color) return std::nullopt;
     paint.kind = PaintValue::Kind::Color;
     paint.color = *color;

@@ -18,10 +18,15 @@ bool isSet(std::string_view value) { return !value.empty() && !equalsIgnoringCas
 } // namespace
 
 SvgBuilder::SvgBuilder(const ParsedSvg &parsed, const SvgReadOptions &options, SvgDiagnostics &diagnostics)
-    : parsed_(parsed), options_(options), diagnostics_(diagnostics),
+    : parsed_(parsed), options_(options), diagnostics_(diagnostics), namespaces_(parsed.root),
+      fonts_(options.fontName),
       styles_(sheet_,
               [this](std::string_view value, std::string_view reason) { reportValue(value, reason); }),
-      bounds_([this](std::string_view id) { return find(id); },
+      bounds_(
+          [this](pugi::xml_node n) -> std::optional<pugi::xml_node> {
+              if (localName(n) != "use" || !namespaces_.isSvg(n)) return std::nullopt;
+              return find(hrefOf(n, namespaces_));
+          },
               [this](pugi::xml_node n) { return offsetOf(n); }) {}
 
 std::size_t SvgBuilder::offsetOf(const char *p) const {
@@ -90,6 +95,7 @@ void SvgBuilder::survey() {
                              "elements nest deeper than " + std::to_string(kMaxSvgDepth) + " levels"};
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
             const std::string_view name = a.name(), value = a.value();
+            if (depth > 0 && (name == "xmlns" || name.starts_with("xmlns:"))) namespaces_.noteDeclarationBelowRoot();
             if (name.starts_with("xmlns:") && isTagNamespace(value)) tagPrefixes_.push_back(name.substr(6));
             // What an element may refer to: another by href, a paint server
             // (or a filter, a clip path) by url().
@@ -98,7 +104,12 @@ void SvgBuilder::survey() {
             else if (value.find("url(") != std::string_view::npos)
                 noteUrlReferences(value);
         }
-        if (localName(n) == "style") {
+        if (localName(n) == "color-profile" && namespaces_.isSvg(n)) {
+            profiles_.add(n.attribute("name").value());
+            profiles_.add(namespaces_.attribute(n, kInkscapeNamespace, "label").value());
+            profiles_.add(n.attribute("id").value());
+        }
+        if (localName(n) == "style" && namespaces_.isSvg(n)) {
             const std::string_view type = n.attribute("type").value();
             if (type.empty() || type == "text/css")
                 for (pugi::xml_node text : n.children())
@@ -109,6 +120,7 @@ void SvgBuilder::survey() {
         }
     });
     sheet_.finish();
+    styles_.useColorProfiles(profiles_);
 }
 
 void SvgBuilder::readArtboard() {
@@ -150,7 +162,7 @@ void SvgBuilder::readArtboard() {
     document_.artboards.push_back({"Artboard 1", bounds});
     document_.colorModel = ColorModel::RGB;
     paints_.emplace(
-        document_, [this](std::string_view id) { return find(id); }, styles_,
+        document_, [this](std::string_view id) { return find(id); }, namespaces_, styles_,
         [this](std::string_view value, std::string_view reason) {
             if (reported_.emplace(value.data(), true).second)
                 diagnostics_.warn(WarningKind::Paint, offsetOf(value.data()), reason);
@@ -199,7 +211,7 @@ void SvgBuilder::finish(ArtId id, pugi::xml_node element, bool hidden, bool sele
     if (!art) return;
     std::uint32_t attributes = 0;
     if (hidden) attributes |= kHidden;
-    if (isInsensitive(element)) attributes |= kLocked;
+    if (isInsensitive(element, namespaces_)) attributes |= kLocked;
     if (attributes) document_.setAttributes(*art, kHidden | kLocked, attributes);
     applyTags(*art, element);
     if (selected) select(id);
@@ -269,7 +281,7 @@ void SvgBuilder::walkContainer(pugi::xml_node element, ElementKind kind, const W
     const WalkState inside = here.below(group, here.style, ctm);
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
-        const ElementType type = elementType(child);
+        const ElementType type = typeOf(child);
         if (kind == ElementKind::Switch) {
             // A switch draws its first child whose conditions hold; this
             // reader meets no required extension or feature.
@@ -314,7 +326,7 @@ void SvgBuilder::walkShape(pugi::xml_node element, std::string_view name, const 
 
 void SvgBuilder::walkText(pugi::xml_node element, const WalkState &here) {
     const bool opened = openSource(element);
-    TextContext context{document_, styles_, *paints_, lengthBase(here.style), viewportSize_};
+    TextContext context{document_, styles_, *paints_, namespaces_, fonts_, lengthBase(here.style), viewportSize_};
     for (const TextFrameMade &frame :
          addTextArt(context, here.parent, element, here.style, kFlip * here.ctm)) {
         record(frame.art);

@@ -17,13 +17,15 @@ constexpr std::size_t kMaxHrefChain = 32;
 
 // The element and the ones its href chain leads to, nearest first, with the
 // chain cut where it loops or leaves the kind of element it started with.
-std::vector<pugi::xml_node> hrefChain(pugi::xml_node element, const FindById &find, bool gradients) {
+std::vector<pugi::xml_node> hrefChain(pugi::xml_node element, const FindById &find,
+                                      const Namespaces &namespaces, bool gradients) {
     std::vector<pugi::xml_node> chain{element};
     while (chain.size() < kMaxHrefChain) {
-        const std::string_view href = hrefOf(chain.back());
+        const std::string_view href = hrefOf(chain.back(), namespaces);
         if (href.empty()) break;
         const pugi::xml_node next = find(href);
-        if (!next || std::find(chain.begin(), chain.end(), next) != chain.end()) break;
+        if (!next || !namespaces.isSvg(next) || std::find(chain.begin(), chain.end(), next) != chain.end())
+            break;
         const std::string_view kind = localName(next);
         const bool isGradient = kind == "linearGradient" || kind == "radialGradient";
         if (gradients ? !isGradient : kind != "pattern") break;
@@ -74,20 +76,19 @@ Paint paintOf(const SvgColor &color) {
     return std::get<ProcessPaint>(color);
 }
 
-std::string_view hrefOf(pugi::xml_node element) {
-    pugi::xml_attribute a = element.attribute("href");
-    if (!a) a = element.attribute("xlink:href");
-    const std::string_view href = trimmed(a.value());
+std::string_view hrefOf(pugi::xml_node element, const Namespaces &namespaces) {
+    const std::string_view href = trimmed(namespaces.href(element).value());
     return href.size() > 1 && href.front() == '#' ? href.substr(1) : std::string_view{};
 }
 
-PaintServers::PaintServers(Document &document, FindById find, StyleResolver &styles, ReportBadValue warn,
-                           Point frame, double viewportWidth, double viewportHeight)
-    : document_(document), find_(std::move(find)), styles_(styles), warn_(std::move(warn)), frame_(frame),
+PaintServers::PaintServers(Document &document, FindById find, const Namespaces &namespaces,
+                           StyleResolver &styles, ReportBadValue warn, Point frame, double viewportWidth,
+                           double viewportHeight)
+    : document_(document), find_(std::move(find)), namespaces_(namespaces), styles_(styles), warn_(std::move(warn)), frame_(frame),
       width_(viewportWidth), height_(viewportHeight) {}
 
 PaintServers::Server PaintServers::gradientServer(pugi::xml_node element, std::string_view id) {
-    const std::vector<pugi::xml_node> chain = hrefChain(element, find_, true);
+    const std::vector<pugi::xml_node> chain = hrefChain(element, find_, namespaces_, true);
     Server s;
     s.radial = localName(element) == "radialGradient";
     s.boxUnits = std::string_view(inherited(chain, "gradientUnits").value()) != "userSpaceOnUse";
@@ -103,7 +104,7 @@ PaintServers::Server PaintServers::gradientServer(pugi::xml_node element, std::s
     gradient.kind = s.radial ? GradientKind::Radial : GradientKind::Linear;
     for (pugi::xml_node owner : chain) {
         for (pugi::xml_node stop : owner.children()) {
-            if (localName(stop) != "stop") continue;
+            if (localName(stop) != "stop" || !namespaces_.isSvg(stop)) continue;
             GradientStop g;
             const std::string_view offset = trimmed(stop.attribute("offset").value());
             double position = parseNumber(offset).value_or(0);
@@ -124,8 +125,23 @@ PaintServers::Server PaintServers::gradientServer(pugi::xml_node element, std::s
         }
         if (!gradient.stops.empty()) break;
     }
+    const auto owner = std::find_if(chain.begin(), chain.end(), [&](pugi::xml_node n) {
+        for (pugi::xml_node stop : n.children())
+            if (localName(stop) == "stop" && namespaces_.isSvg(stop)) return true;
+        return false;
+    });
+    const bool swatch =
+        owner != chain.end() &&
+        std::string_view(namespaces_.attribute(*owner, kInkscapeNamespace, "swatch").value()) == "solid";
     if (gradient.stops.empty()) {
         s.kind = Server::Kind::None; // a gradient without stops paints nothing
+    } else if (swatch && gradient.stops.size() == 1) {
+        // Inkscape's swatch: one stop, the colour every use of it shares.
+        const GradientStop &stop = gradient.stops.front();
+        SvgColor color = RgbPaint{};
+        if (const auto *rgb = std::get_if<RgbPaint>(&stop.color)) color = *rgb;
+        if (const auto *cmyk = std::get_if<ProcessPaint>(&stop.color)) color = *cmyk;
+        s = swatchServer(*owner, color);
     } else if (gradient.stops.size() == 1) {
         s.kind = Server::Kind::Solid; // one stop paints its colour
         s.solid = gradient.stops.front().color;
@@ -137,7 +153,7 @@ PaintServers::Server PaintServers::gradientServer(pugi::xml_node element, std::s
 }
 
 PaintServers::Server PaintServers::patternServer(pugi::xml_node element, std::string_view id) {
-    const std::vector<pugi::xml_node> chain = hrefChain(element, find_, false);
+    const std::vector<pugi::xml_node> chain = hrefChain(element, find_, namespaces_, false);
     Server s;
     s.kind = Server::Kind::Pattern;
     s.boxUnits = std::string_view(inherited(chain, "patternUnits").value()) != "userSpaceOnUse";
@@ -149,15 +165,45 @@ PaintServers::Server PaintServers::patternServer(pugi::xml_node element, std::st
     return s;
 }
 
+PaintServers::Server PaintServers::swatchServer(pugi::xml_node element, const SvgColor &color) {
+    Server s;
+    s.kind = Server::Kind::Swatch;
+    auto [at, fresh] = swatches_.try_emplace(element.internal_object());
+    if (fresh) {
+        CustomColor custom;
+        std::string_view name = namespaces_.attribute(element, kInkscapeNamespace, "label").value();
+        if (name.empty()) name = element.attribute("id").value();
+        custom.name = std::string(name);
+        custom.kind = CustomColorKind::Process;
+        if (const auto *rgb = std::get_if<RgbPaint>(&color))
+            custom.color = *rgb;
+        else
+            custom.color = std::get<ProcessPaint>(color);
+        at->second = {document_.addCustomColor(std::move(custom)), element.attribute("id").value()};
+    }
+    s.solid = CustomPaint{at->second.color, 0};
+    return s;
+}
+
 const PaintServers::Server &PaintServers::server(std::string_view id, std::string_view where) {
     if (const auto it = servers_.find(id); it != servers_.end()) return it->second;
     Server s;
     const pugi::xml_node element = find_(id);
-    const std::string_view kind = element ? localName(element) : std::string_view{};
+    const std::string_view kind = element && namespaces_.isSvg(element) ? localName(element) : std::string_view{};
     if (kind == "linearGradient" || kind == "radialGradient")
         s = gradientServer(element, id);
     else if (kind == "pattern")
         s = patternServer(element, id);
+    else if (kind == "solidcolor") {
+        // SVG 2's named colour: solid-color, black when unset.
+        const SpecifiedStyle own = styles_.specified(element);
+        SvgColor color = RgbPaint{0, 0, 0};
+        if (own.solidColor)
+            color = *own.solidColor;
+        else if (own.solidColorIsCurrent && own.color)
+            color = *own.color;
+        s = swatchServer(element, color);
+    }
     else
         warn_(where,
               "url(#" + std::string(id) + ") names no gradient or pattern; the paint's fallback is used");
@@ -170,6 +216,8 @@ PaintServerElements PaintServers::elements() const {
         if (s.kind == Server::Kind::Gradient) out.gradients.emplace(s.gradient, std::string(id));
         if (s.kind == Server::Kind::Pattern) out.patterns.emplace(s.pattern, std::string(id));
     }
+    for (const auto &[element, swatch] : swatches_)
+        if (!swatch.id.empty()) out.customColors.emplace(swatch.color, std::string(swatch.id));
     return out;
 }
 
@@ -199,7 +247,8 @@ Paint PaintServers::paint(const PaintValue &value, const SvgColor &currentColor,
     case Server::Kind::Pattern:
         if (!boxless) return patternPaint(s, box, toDocument);
         return NoPaint{};
-    case Server::Kind::Solid: return s.solid;
+    case Server::Kind::Solid:
+    case Server::Kind::Swatch: return s.solid;
     case Server::Kind::None: return NoPaint{};
     case Server::Kind::Missing: break;
     }

@@ -90,6 +90,8 @@ void dumpArt(std::ostringstream &out, const Document &document, ArtId id, int de
     } else if (const TextFrame *frame = art->textFrame()) {
         out << indent << "text \"" << utf16ToUtf8(frame->story.text()) << "\" at=" << point(frame->anchor)
             << " fill=" << describePaint(frame->story.paint(), document);
+        if (const Paint stroke = frame->story.strokePaint(); !std::holds_alternative<NoPaint>(stroke))
+            out << " stroke=" << describePaint(stroke, document) << " width=" << num(frame->story.strokeWidth());
         if (frame->story.runs.size() > 1) out << " runs=" << frame->story.runs.size();
         if (frame->orientation == TextOrientation::Vertical) out << " vertical";
         out << attributes(*art) << "\n";
@@ -116,7 +118,10 @@ std::string describePaint(const Paint &paint, const Document &document) {
         const Pattern *pattern = document.pattern(p->pattern);
         return "pattern:" + (pattern ? pattern->name : "?") + matrix(p->transform);
     }
-    if (std::holds_alternative<CustomPaint>(paint)) return "custom";
+    if (const auto *c = std::get_if<CustomPaint>(&paint)) {
+        const CustomColor *color = document.customColor(c->color);
+        return "custom:" + (color ? color->name : "?") + (c->tint != 0 ? " tint=" + num(c->tint) : "");
+    }
     return "nopaint";
 }
 
@@ -137,6 +142,12 @@ std::string dumpSvgRead(const SvgDocumentRead &read) {
         }
         for (PatternId id : d.patternIds())
             out << "swatch pattern " << d.pattern(id)->name << "\n";
+        for (CustomColorId id : d.customColorIds()) {
+            const CustomColor *c = d.customColor(id);
+            const char *kind = c->kind == CustomColorKind::Process ? "process" : c->kind == CustomColorKind::Spot ? "spot" : "registration";
+            out << "swatch custom " << c->name << " " << kind << " "
+                << std::visit([&](const auto &colour) { return describePaint(colour, d); }, c->color) << "\n";
+        }
         for (const Layer &layer : d.layers()) {
             out << "layer \"" << layer.title << "\"" << (layer.visible ? "" : " hidden")
                 << (layer.editable ? "" : " locked") << attributes(*d.art(layer.group)) << "\n";
