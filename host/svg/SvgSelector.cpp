@@ -102,10 +102,10 @@ class SelectorParser {
             siblings = siblings || combinator == '+' || combinator == '~';
             selector.combinators.push_back(combinator);
         }
-        // Sibling combinators, and combinators inside :is() and the like,
-        // are matched through the memo (SvgSelectorMatcher.h).
-        selector.memoized = siblings || (nesting_ > 0 && selector.compounds.size() > 1);
-        if (selector.memoized && selector.compounds.size() > kMaxMemoizedCompounds) return std::nullopt;
+        // How SvgSelectorMatcher.h saves work on it.
+        selector.siblings = siblings;
+        selector.argument = nesting_ > 0 && selector.compounds.size() > 1;
+        if (siblings && selector.compounds.size() > kMaxSiblingCompounds) return std::nullopt;
         selector.specificity = specificity.packed();
         return selector;
     }

@@ -7,7 +7,7 @@
 // (:hover, ::before) parses, and never matches; one this reader does not
 // know (:lang(), ns|type, :nth-child(2n of .x)) does not parse, so that the
 // rule holding it is dropped, as a browser drops it. Bounds keep hostile
-// CSS cheap: see kMaxSelectorNesting and kMaxMemoizedCompounds.
+// CSS cheap: see kMaxSelectorNesting and kMaxSiblingCompounds.
 #pragma once
 
 #include <cstddef>
@@ -74,15 +74,15 @@ struct Selector {
     // Between them: ' ' descendant, '>' child, '+' next sibling, '~' later sibling.
     std::vector<char> combinators;
     std::uint32_t specificity = 0; // ids, classes, types in 10-bit fields
-    bool memoized = false;         // matched through SelectorMatcher's memo
+    bool siblings = false;         // a '+' or '~': matched compound by compound through the memo
+    bool argument = false;         // of :not() and the like, with combinators: answers remembered
 };
 
 // :not(:is(:not(…))) nests at most this deep.
 inline constexpr std::size_t kMaxSelectorNesting = 8;
-// A selector matched through the memo (one with sibling combinators, or with
-// combinators inside :is() and the like) has at most this many compounds:
-// its matcher recurses once per compound. A descendant chain has no bound.
-inline constexpr std::size_t kMaxMemoizedCompounds = 64;
+// A selector with sibling combinators has at most this many compounds: its
+// matcher recurses once per compound. A descendant chain has no bound.
+inline constexpr std::size_t kMaxSiblingCompounds = 64;
 
 // One selector, or none when it is not one this reader knows.
 std::optional<Selector> parseSelector(std::string_view text);

@@ -103,8 +103,15 @@ bool SelectorMatcher::matches(const Selector &selector, pugi::xml_node element) 
 
 bool SelectorMatcher::matchSelector(const Selector &selector, pugi::xml_node element) {
     if (selector.compounds.empty()) return false;
-    if (selector.memoized) return matchesAt(selector, selector.compounds.size() - 1, element);
-    return descendantChain(selector, element);
+    if (selector.siblings) return matchesAt(selector, selector.compounds.size() - 1, element);
+    if (!selector.argument) return descendantChain(selector, element);
+    // A chain inside :not() is asked about each ancestor of every element
+    // the outer selector tries: its answer for an element is kept.
+    const Key key{&selector, element.internal_object()};
+    if (const auto it = memo_.find(key); it != memo_.end()) return it->second;
+    const bool result = descendantChain(selector, element);
+    memo_[key] = result;
+    return result;
 }
 
 bool SelectorMatcher::compound(const CompoundSelector &compound, pugi::xml_node element) {

@@ -36,7 +36,7 @@ class SelectorMatcher {
         std::uint32_t index = 0, fromEnd = 0, typeIndex = 0, typeFromEnd = 0; // from 1
     };
     struct Key {
-        const void *part; // a compound, or a combinator of a selector
+        const void *part; // a selector, or a compound or combinator of one
         const void *node;
         bool operator==(const Key &) const = default;
     };

@@ -225,7 +225,7 @@ TEST(SvgSelector, RefusesWhatItDoesNotKnow) {
     EXPECT_TRUE(parseSelector(nested)) << nested;
     EXPECT_FALSE(parseSelector(":not(" + nested + ")")) << "one level past the bound";
     std::string siblings = "rect";
-    for (std::size_t k = 0; k < kMaxMemoizedCompounds; ++k)
+    for (std::size_t k = 0; k < kMaxSiblingCompounds; ++k)
         siblings += " ~ rect";
     EXPECT_FALSE(parseSelector(siblings));
     for (const char *text :
