@@ -49,8 +49,8 @@ output (which then carries the document alone, not the rows).
                         rows of them all. What a format cannot hold (a
                         pattern, a gradient, a tint) is left out or made
                         plain, with a note on standard error.
-  --select SELECTOR     SVG only: select the elements SELECTOR matches (ids,
-                        classes, types, descendants, lists, as in CSS) and
+  --select SELECTOR     SVG only: select the elements SELECTOR matches (CSS
+                        selectors, as a browser reads them) and
                         tick "Selection", so that only they are examined.
                         An SVG file holds no selection: without --select
                         (or --selection) "Selection" is cleared.

@@ -114,6 +114,7 @@ class SvgBuilder {
     }
     std::size_t offsetOf(const char *p) const;
     void reportValue(std::string_view value, std::string_view reason);
+    void reportUnknownSelectors();
     Affine transformOf(pugi::xml_node element);
     LengthBase lengthBase(const ComputedStyle &style) const {
         return {viewportWidth_, viewportHeight_, style.fontSize};
@@ -133,6 +134,7 @@ class SvgBuilder {
     UseBounds bounds_;
     std::optional<PaintServers> paints_;
     std::vector<Selector> selectors_;
+    mutable SelectorMatcher selectorMatcher_; // for selectors_, over this file's elements
     std::vector<std::string_view> tagPrefixes_; // those the file declares for the tag namespace
     // The ids the file refers to (href="#id", url(#id)), found by the survey,
     // and the elements of those ids, indexed at the first look-up.

@@ -19,7 +19,7 @@
 
 namespace vyn::host::svg {
 
-enum class WarningKind { Paint, Value, Use, Count };
+enum class WarningKind { Paint, Value, Use, Selector, Count };
 
 // What the model has no place for; each is counted and named in one line.
 enum class NotModelled { Filter, Mask, ClipPath, Image, Marker, ForeignObject, Animation, Media, Count };

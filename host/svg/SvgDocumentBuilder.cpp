@@ -38,8 +38,10 @@ std::size_t SvgBuilder::offsetOf(const char *p) const {
 // hold a value of megabytes.
 constexpr std::size_t kQuotedValueBytes = 60;
 
-void SvgBuilder::reportValue(std::string_view value, std::string_view reason) {
-    if (!reported_.emplace(value.data(), true).second) return;
+namespace {
+
+// The text in quotes, cut after kQuotedValueBytes.
+std::string quoted(std::string_view value) {
     std::string message = "\"";
     if (value.size() <= kQuotedValueBytes) {
         message += value;
@@ -51,9 +53,21 @@ void SvgBuilder::reportValue(std::string_view value, std::string_view reason) {
         message += value.substr(0, end);
         message += "\xE2\x80\xA6"; // …
     }
-    message += "\": ";
-    message += reason;
-    diagnostics_.warn(WarningKind::Paint, offsetOf(value.data()), message);
+    return message + "\"";
+}
+
+} // namespace
+
+void SvgBuilder::reportValue(std::string_view value, std::string_view reason) {
+    if (!reported_.emplace(value.data(), true).second) return;
+    diagnostics_.warn(WarningKind::Paint, offsetOf(value.data()), quoted(value) + ": " + std::string(reason));
+}
+
+// One warning per distinct selector text, however many rules hold it.
+void SvgBuilder::reportUnknownSelectors() {
+    for (std::string_view text : sheet_.unknownSelectors())
+        diagnostics_.warn(WarningKind::Selector, offsetOf(text.data()),
+                          quoted(text) + ": this selector is not one this reader knows; its rule is dropped");
 }
 
 pugi::xml_node SvgBuilder::find(std::string_view id) {
@@ -121,6 +135,7 @@ void SvgBuilder::survey() {
     });
     sheet_.finish();
     styles_.useColorProfiles(profiles_);
+    reportUnknownSelectors();
 }
 
 void SvgBuilder::readArtboard() {
@@ -181,7 +196,7 @@ Affine SvgBuilder::transformOf(pugi::xml_node element) {
 
 bool SvgBuilder::selectedBySelector(pugi::xml_node element) const {
     for (const Selector &s : selectors_)
-        if (matches(s, element)) return true;
+        if (selectorMatcher_.matches(s, element)) return true;
     return false;
 }
 
@@ -346,7 +361,7 @@ BuiltSvg SvgBuilder::run() {
             built_.error = diagnostics_.error(
                 SvgReadStatus::BadSelector,
                 "the selector \"" + options_.select +
-                    "\" is not one this reader knows (types, #ids, .classes, descendants, lists)");
+                    "\" is not one this reader knows (CSS selectors of Selectors Level 3, :is() and :where())");
             return std::move(built_);
         }
         selectors_ = std::move(*selectors);

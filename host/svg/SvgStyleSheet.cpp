@@ -32,111 +32,6 @@ std::vector<Declaration> parseDeclarations(std::string_view block) {
 
 namespace {
 
-bool isNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || static_cast<unsigned char>(c) >= 0x80;
-}
-
-std::optional<Selector> parseSelector(std::string_view text) {
-    text = trimmed(text);
-    Selector selector;
-    std::size_t i = 0;
-    unsigned ids = 0, classes = 0, types = 0;
-    auto name = [&]() {
-        const std::size_t start = i;
-        while (i < text.size() && isNameChar(text[i]))
-            ++i;
-        return text.substr(start, i - start);
-    };
-    while (i < text.size()) {
-        CompoundSelector compound;
-        bool any = false;
-        if (text[i] == '*') {
-            ++i;
-            any = true;
-        } else if (isNameChar(text[i])) {
-            compound.type = name();
-            ++types;
-            any = true;
-        }
-        while (i < text.size() && (text[i] == '#' || text[i] == '.')) {
-            const char kind = text[i++];
-            const std::string_view n = name();
-            if (n.empty()) return std::nullopt;
-            if (kind == '#') {
-                compound.id = n;
-                ++ids;
-            } else {
-                // A class said twice counts twice for specificity, and is
-                // looked for once.
-                if (std::find(compound.classes.begin(), compound.classes.end(), n) == compound.classes.end())
-                    compound.classes.push_back(n);
-                ++classes;
-            }
-            any = true;
-        }
-        if (!any) return std::nullopt;
-        selector.compounds.push_back(std::move(compound));
-        char combinator = 0;
-        while (i < text.size() && isSpace(text[i])) {
-            combinator = ' ';
-            ++i;
-        }
-        if (i < text.size() && text[i] == '>') {
-            combinator = '>';
-            ++i;
-            while (i < text.size() && isSpace(text[i]))
-                ++i;
-        }
-        if (i >= text.size()) {
-            if (combinator == '>') return std::nullopt;
-            break;
-        }
-        if (!combinator) return std::nullopt; // '[', ':', '+', '~' and the like
-        selector.combinators.push_back(combinator);
-    }
-    if (selector.compounds.empty()) return std::nullopt;
-    selector.specificity =
-        std::min(ids, 1023u) << 20 | std::min(classes, 1023u) << 10 | std::min(types, 1023u);
-    return selector;
-}
-
-template <class Visit> void forEachClass(pugi::xml_node element, Visit &&visit) {
-    std::string_view classes = element.attribute("class").value();
-    while (!classes.empty()) {
-        std::size_t start = 0;
-        while (start < classes.size() && isSpace(classes[start]))
-            ++start;
-        std::size_t end = start;
-        while (end < classes.size() && !isSpace(classes[end]))
-            ++end;
-        if (end > start) visit(classes.substr(start, end - start));
-        classes.remove_prefix(end);
-    }
-}
-
-bool matchesCompound(const CompoundSelector &compound, pugi::xml_node element) {
-    if (!compound.type.empty() && localName(element) != compound.type) return false;
-    if (!compound.id.empty() && compound.id != element.attribute("id").value()) return false;
-    if (compound.classes.empty()) return true;
-    // A few classes are looked for in the attribute; many, in a set of the
-    // element's classes made once, so that the cost stays the sum of the
-    // two lists, not their product.
-    constexpr std::size_t kFewClasses = 8;
-    if (compound.classes.size() <= kFewClasses) {
-        for (std::string_view wanted : compound.classes) {
-            bool found = false;
-            forEachClass(element, [&](std::string_view c) { found = found || c == wanted; });
-            if (!found) return false;
-        }
-        return true;
-    }
-    std::unordered_set<std::string_view> has;
-    forEachClass(element, [&](std::string_view c) { has.insert(c); });
-    return std::all_of(compound.classes.begin(), compound.classes.end(),
-                       [&](std::string_view wanted) { return has.count(wanted) > 0; });
-}
-
 // Skips an at-rule: up to its ';', or its whole block.
 std::size_t endOfAtRule(std::string_view css, std::size_t i) {
     for (; i < css.size(); ++i) {
@@ -153,60 +48,6 @@ std::size_t endOfAtRule(std::string_view css, std::size_t i) {
 }
 
 } // namespace
-
-std::string_view localName(pugi::xml_node element) {
-    std::string_view name = element.name();
-    const std::size_t colon = name.find(':');
-    if (colon == std::string_view::npos) return name;
-    return name.substr(0, colon) == "svg" ? name.substr(colon + 1) : std::string_view{};
-}
-
-// Right to left, without backtracking: the element's ancestors are walked
-// once, and for each compound, from the leftmost on, the ancestors it may
-// stand at (with everything left of it matched above) are found from the
-// previous compound's, so a selector costs its length times the depth,
-// where trying each ancestor anew cost the depth to the power of its length.
-bool matches(const Selector &selector, pugi::xml_node element) {
-    const std::size_t n = selector.compounds.size();
-    if (n == 0 || !matchesCompound(selector.compounds[n - 1], element)) return false;
-    if (n == 1) return true;
-    std::vector<pugi::xml_node> above; // nearest first
-    for (pugi::xml_node up = element.parent(); up.type() == pugi::node_element; up = up.parent())
-        above.push_back(up);
-    const std::size_t depth = above.size();
-    // at[k]: the compounds so far match with the current one at above[k].
-    std::vector<char> at(depth, 0), next(depth, 0);
-    for (std::size_t k = 0; k < depth; ++k)
-        at[k] = matchesCompound(selector.compounds[0], above[k]);
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        const char combinator = selector.combinators[i - 1];
-        // Whether some ancestor above k matches what is left of compound i.
-        bool anyAbove = false;
-        for (std::size_t k = depth; k-- > 0;) {
-            const bool linked = combinator == '>' ? k + 1 < depth && at[k + 1] : anyAbove;
-            next[k] = linked && matchesCompound(selector.compounds[i], above[k]);
-            anyAbove = anyAbove || at[k];
-        }
-        std::swap(at, next);
-    }
-    const char last = selector.combinators[n - 2];
-    if (last == '>') return depth > 0 && at[0];
-    for (std::size_t k = 0; k < depth; ++k)
-        if (at[k]) return true;
-    return false;
-}
-
-std::optional<std::vector<Selector>> parseSelectorList(std::string_view text) {
-    std::vector<Selector> list;
-    while (true) {
-        const std::size_t comma = text.find(',');
-        auto selector = parseSelector(text.substr(0, comma));
-        if (!selector) return std::nullopt;
-        list.push_back(std::move(*selector));
-        if (comma == std::string_view::npos) return list;
-        text.remove_prefix(comma + 1);
-    }
-}
 
 void StyleSheet::add(std::string_view css) {
     if (css.find("/*") != std::string_view::npos) {
@@ -243,18 +84,24 @@ void StyleSheet::add(std::string_view css) {
         const std::size_t close = std::min(css.find('}', open), css.size());
         const std::vector<Declaration> declarations =
             parseDeclarations(css.substr(open + 1, close - open - 1));
-        std::string_view selectors = css.substr(i, open - i);
-        while (!declarations.empty()) {
-            const std::size_t comma = selectors.find(',');
-            const std::string_view text = trimmed(selectors.substr(0, comma));
-            if (auto selector = parseSelector(text))
-                rules_.push_back({std::move(*selector), text, static_cast<std::uint32_t>(rules_.size()),
-                                  declarations});
-            if (comma == std::string_view::npos) break;
-            selectors.remove_prefix(comma + 1);
-        }
+        addRule(css.substr(i, open - i), declarations);
         i = close == css.size() ? close : close + 1;
     }
+}
+
+void StyleSheet::addRule(std::string_view selectors, const std::vector<Declaration> &declarations) {
+    if (declarations.empty()) return; // it decides nothing, known or not
+    // One selector a browser does not know drops the whole rule: no
+    // selector of its list is added.
+    std::string_view unknown;
+    auto list = parseSelectorList(selectors, &unknown);
+    if (!list) {
+        if (unknownSeen_.insert(unknown).second) unknown_.push_back(unknown);
+        return;
+    }
+    const std::vector<std::string_view> texts = splitSelectorList(selectors);
+    for (std::size_t k = 0; k < list->size(); ++k)
+        rules_.push_back({std::move((*list)[k]), texts[k], static_cast<std::uint32_t>(rules_.size()), declarations});
 }
 
 void StyleSheet::finish() {
@@ -308,7 +155,7 @@ void StyleSheet::matchingRules(pugi::xml_node element, std::vector<const Rule *>
     auto consider = [&](const std::vector<std::uint32_t> &candidates) {
         const auto before = static_cast<std::ptrdiff_t>(out.size());
         for (std::uint32_t r : candidates)
-            if (matches(ranked_[r]->selector, element)) out.push_back(ranked_[r]);
+            if (matcher_.matches(ranked_[r]->selector, element)) out.push_back(ranked_[r]);
         std::inplace_merge(out.begin(), out.begin() + before, out.end(),
                            [](const Rule *x, const Rule *y) { return x->rank < y->rank; });
     };

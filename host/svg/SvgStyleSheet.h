@@ -1,14 +1,14 @@
-// SvgStyleSheet.h — the CSS of <style> elements as exporters write it: rules
-// of type, class, id and '*' selectors, joined by descendant (or child)
-// combinators, in selector lists; and declaration blocks.
+// SvgStyleSheet.h — the CSS of <style> elements: rules of selector lists
+// (SvgSelector.h) and declaration blocks.
 //
 // Rules are indexed by the key of their rightmost compound (id, else a
-// class, else the type), so finding the rules of an element looks at the
-// few rules that can match it, not at every rule of the sheet; each index
-// holds its rules in cascade order, so an element's rules are merged, not
-// sorted. A selector
-// this reader does not know (attributes, pseudo-classes, siblings) never
-// matches; the rest of its list still does. At-rules are skipped.
+// class, else the type; a compound with none of them, `*` or `:is(.a)`, in
+// the universal list), so finding the rules of an element looks at the few
+// rules that can match it, not at every rule of the sheet; each index holds
+// its rules in cascade order, so an element's rules are merged, not sorted.
+// A rule whose list holds a selector this reader does not know is dropped
+// whole, as a browser drops it, and the selector is named once in
+// unknownSelectors(). At-rules are skipped.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +22,9 @@
 #include <vector>
 
 #include <pugixml.hpp>
+
+#include "svg/SvgSelector.h"
+#include "svg/SvgSelectorMatcher.h"
 
 namespace vyn::host::svg {
 
@@ -37,26 +40,6 @@ std::vector<Declaration> parseDeclarations(std::string_view block);
 // The same without building a list, for the style attribute of every
 // element.
 template <class Visit> void forEachDeclaration(std::string_view block, Visit &&visit);
-
-struct CompoundSelector {
-    std::string_view type; // empty: any element
-    std::string_view id;
-    std::vector<std::string_view> classes;
-};
-
-struct Selector {
-    std::vector<CompoundSelector> compounds; // left to right
-    std::vector<char> combinators;           // between them: ' ' descendant, '>' child
-    std::uint32_t specificity = 0;           // ids, classes, types in 10-bit fields
-};
-
-// A selector list as --select or a rule writes it; none when a selector in
-// it is not one this reader knows.
-std::optional<std::vector<Selector>> parseSelectorList(std::string_view text);
-
-// The element's name without a namespace prefix ("svg:rect" is "rect").
-std::string_view localName(pugi::xml_node element);
-bool matches(const Selector &selector, pugi::xml_node element);
 
 // Rules are kept only for what they can still decide: a rule without
 // declarations is dropped, and so is a declaration that a later rule of the
@@ -84,13 +67,19 @@ class StyleSheet {
 
     // The rules that match, in cascade order: lower specificity first, then
     // earlier first (their ranks ascending). `out` is cleared first.
+    // Every element given must be of one document.
     void matchingRules(pugi::xml_node element, std::vector<const Rule *> &out) const;
+
+    // The selectors that dropped their rules, each text once, in the order
+    // met: the offending selector of the list as written, trimmed.
+    const std::vector<std::string_view> &unknownSelectors() const { return unknown_; }
 
     // Whether `p` points into CSS this sheet copied to blank out comments,
     // and if so where that is in the text it was copied from.
     std::optional<const char *> original(const char *p) const;
 
   private:
+    void addRule(std::string_view selectors, const std::vector<Declaration> &declarations);
     void index(const Rule &rule);
 
     std::deque<Rule> rules_;
@@ -100,6 +89,10 @@ class StyleSheet {
     // Ranks, ascending, by the key of each rule's rightmost compound.
     std::unordered_map<std::string_view, std::vector<std::uint32_t>> byId_, byClass_, byType_;
     std::vector<std::uint32_t> universal_;
+    std::vector<std::string_view> unknown_;
+    std::unordered_set<std::string_view> unknownSeen_;
+    // What it remembers saves time only; matching changes nothing a caller sees.
+    mutable SelectorMatcher matcher_;
 };
 
 std::optional<Declaration> declarationOf(std::string_view text);
