@@ -19,6 +19,10 @@ std::size_t endOfTag(std::string_view text, std::size_t from, bool &selfClosing)
         const char c = text[i];
         if (quote) {
             if (c == quote) quote = 0;
+        } else if (brackets > 0 && c == '<' && (text.substr(i, 4) == "<!--" || text.substr(i, 2) == "<?")) {
+            // A comment or processing instruction in the internal subset:
+            // its quotes and brackets are text.
+            i = after(text, i + 2, text[i + 1] == '?' ? "?>" : "-->") - 1;
         } else if (c == '"' || c == '\'') {
             quote = c;
         } else if (c == '[') {
