@@ -319,42 +319,74 @@ bool EntityExpander::expandInto(std::string_view raw, EntityContext context, std
 
 bool EntityExpander::reference(std::string_view name, EntityContext context, std::size_t depth,
                                std::string &out) {
-    const std::string quoted = "\"&" + std::string(name) + ";\"";
+    // Made only for a message: a billion laughs makes a million references.
+    const auto quoted = [&] { return "\"&" + std::string(name) + ";\""; };
     const auto found = declarations_.general.find(name);
     if (found == declarations_.general.end()) {
-        if (!declarations_.declarationsUnread) return fail("the entity " + quoted + " is not declared");
+        if (!declarations_.declarationsUnread) return fail("the entity " + quoted() + " is not declared");
         leaveOut(name, "is not declared in the internal subset (no other declaration is read)");
         return true;
     }
     const DeclaredEntity &entity = found->second;
-    if (entity.unparsed) return fail("the entity " + quoted + " is unparsed data, which cannot stand in text");
+    if (entity.unparsed) return fail("the entity " + quoted() + " is unparsed data, which cannot stand in text");
     if (entity.external) {
         if (context == EntityContext::Attribute)
-            return fail("the external entity " + quoted + " cannot stand in an attribute value");
+            return fail("the external entity " + quoted() + " cannot stand in an attribute value");
         leaveOut(name, "is external, and external entities are never read");
         return true;
     }
     if (std::find(open_.begin(), open_.end(), name) != open_.end())
-        return fail("the entity " + quoted + " refers to itself");
-    if (depth + 1 > kMaxEntityDepth)
-        return fail("entities nest deeper than " + std::to_string(kMaxEntityDepth), true);
+        return fail("the entity " + quoted() + " refers to itself");
+    if (const auto hit = expanded_.find({found->first, context}); hit != expanded_.end())
+        return reuse(hit->second, depth, out);
+    if (depth + 1 > kMaxEntityDepth) return failDeep();
     const std::size_t cost = entity.value.size() + 1;
-    if (cost > budget_)
-        return fail("entities expand to more than " + std::to_string(bound_) + " bytes (at most " +
-                        std::to_string(kEntityBudgetPerFileByte) + " times the file, or 1 MiB)",
-                    true);
+    if (cost > budget_) return failBudget();
+    const std::size_t budgetBefore = budget_, outBefore = out.size(), warnedBefore = warned_,
+                      deepestBefore = deepest_;
     budget_ -= cost;
     const bool markup = entity.value.find('<') != std::string::npos;
     if (markup && context == EntityContext::Attribute)
-        return fail("the entity " + quoted + " puts a '<' into an attribute value");
+        return fail("the entity " + quoted() + " puts a '<' into an attribute value");
     if (markup) {
         leaveOut(name, "holds markup, which is not read from an entity");
         return true;
     }
+    deepest_ = depth + 1;
     open_.push_back(found->first);
     const bool expanded = expandInto(entity.value, context, depth + 1, out);
     open_.pop_back();
-    return expanded;
+    if (!expanded) return false;
+    // An expansion that warned is made again, to warn again.
+    const std::size_t length = out.size() - outBefore;
+    if (warned_ == warnedBefore && length <= kReusedExpansionBytes && reusedBytes_ + length <= kReusedBytes) {
+        reusedBytes_ += length;
+        // The key names the declaration's own string, which outlives it.
+        expanded_.emplace(std::pair<std::string_view, EntityContext>(found->first, context),
+                          Expansion{out.substr(outBefore), budgetBefore - budget_, deepest_ - depth});
+    }
+    deepest_ = std::max(deepest_, deepestBefore);
+    return true;
+}
+
+// An entity expanded before costs and nests as it did then.
+bool EntityExpander::reuse(const Expansion &expansion, std::size_t depth, std::string &out) {
+    if (depth + expansion.height > kMaxEntityDepth) return failDeep();
+    if (expansion.cost > budget_) return failBudget();
+    budget_ -= expansion.cost;
+    deepest_ = std::max(deepest_, depth + expansion.height);
+    out += expansion.text;
+    return true;
+}
+
+bool EntityExpander::failDeep() {
+    return fail("entities nest deeper than " + std::to_string(kMaxEntityDepth), true);
+}
+
+bool EntityExpander::failBudget() {
+    return fail("entities expand to more than " + std::to_string(bound_) + " bytes (at most " +
+                    std::to_string(kEntityBudgetPerFileByte) + " times the file, or 1 MiB)",
+                true);
 }
 
 bool EntityExpander::fail(std::string reason, bool pastBound) {
@@ -363,6 +395,7 @@ bool EntityExpander::fail(std::string reason, bool pastBound) {
 }
 
 void EntityExpander::leaveOut(std::string_view name, std::string_view why) {
+    ++warned_;
     if (warn_) warn_(at_, "the entity \"&" + std::string(name) + ";\" " + std::string(why) + "; it is left out");
 }
 

@@ -75,9 +75,23 @@ class EntityExpander {
     const EntityProblem &problem() const { return problem_; }
 
   private:
+    // An entity's text as expanded in a context, which later references
+    // take whole: a billion laughs then costs its bound in copies, not in
+    // a million lookups.
+    struct Expansion {
+        std::string text;
+        std::size_t cost = 0;   // of the budget
+        std::size_t height = 0; // levels of entities, its own counted
+    };
+    static constexpr std::size_t kReusedExpansionBytes = 64 * 1024;
+    static constexpr std::size_t kReusedBytes = 4 * 1024 * 1024;
+
     bool expandInto(std::string_view raw, EntityContext context, std::size_t depth, std::string &out);
     bool reference(std::string_view name, EntityContext context, std::size_t depth, std::string &out);
+    bool reuse(const Expansion &expansion, std::size_t depth, std::string &out);
     bool fail(std::string reason, bool pastBound = false);
+    bool failDeep();
+    bool failBudget();
     void leaveOut(std::string_view name, std::string_view why);
 
     const EntityDeclarations &declarations_;
@@ -85,6 +99,10 @@ class EntityExpander {
     std::size_t bound_;  // what they could at first
     std::size_t at_ = 0; // the offset of the reference being expanded, in the file
     std::vector<std::string_view> open_; // the entities being expanded, outermost first
+    std::map<std::pair<std::string_view, EntityContext>, Expansion> expanded_;
+    std::size_t reusedBytes_ = 0; // the text expanded_ holds
+    std::size_t deepest_ = 0;     // the deepest level the expansion under way reached
+    std::size_t warned_ = 0;
     EntityProblem problem_;
     Warn warn_;
 };

@@ -168,6 +168,23 @@ TEST(SvgEntities, HostileExpansionsStopAtTheBounds) {
     }
     EntityExpander within(read.declarations, laughs.size(), {});
     EXPECT_EQ(within.expand("&d15;", 0, EntityContext::Content), "x") << within.problem().reason;
+    // An entity expanded once is taken whole afterwards, nesting as deep
+    // as it did: d10 under d15 stands 16 levels deep, under d16 17.
+    EntityExpander reused(read.declarations, laughs.size(), {});
+    EXPECT_EQ(reused.expand("&d10;&d15;", 0, EntityContext::Content), "xx") << reused.problem().reason;
+    EXPECT_FALSE(reused.expand("&d10;&d16;", 0, EntityContext::Content));
+    EXPECT_EQ(reused.problem().reason, "entities nest deeper than 16");
+}
+
+// An entity taken again warns again for what it leaves out.
+TEST(SvgEntities, AnEntityUsedAgainWarnsAgain) {
+    const EntityDeclarationsRead read =
+        readEntityDeclarations(R"(<!DOCTYPE svg [<!ENTITY ext SYSTEM "x"><!ENTITY w "a&ext;">]>)");
+    ASSERT_FALSE(read.problem) << read.problem->reason;
+    std::vector<std::size_t> warnedAt;
+    EntityExpander expander(read.declarations, 0, [&](std::size_t at, std::string_view) { warnedAt.push_back(at); });
+    EXPECT_EQ(expander.expand("&w;-&w;", 10, EntityContext::Content), "a-a");
+    EXPECT_EQ(warnedAt, (std::vector<std::size_t>{10, 14}));
 }
 
 // The chart's own characters that a file's encoding has not are written as
