@@ -305,7 +305,7 @@ HostileInput svgDepth(std::size_t depth) {
 
 // Ten entities, each ten of the one before, in the internal subset, used in
 // text and in an attribute: 10^9 "lol"s to a reader that expands them. The
-// reader takes the file or refuses it; either way it ends at once.
+// reader stops at its bound of expanded text and refuses the file, at once.
 HostileInput billionLaughs() {
     return {"billion-laughs",
             "an SVG whose internal DTD subset defines nine entities each ten of the one before",
@@ -325,8 +325,8 @@ HostileInput billionLaughs() {
                 return writeFile(folder / "laughs.svg", svg);
             },
             {"{dir}/laughs.svg", "-o", "{dir}/out.svg"},
-            {kDone, kBadInput},
-            ""};
+            {kBadInput},
+            "entities expand to more than"};
 }
 
 // One gzip member of `bytes`.

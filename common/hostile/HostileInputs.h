@@ -32,8 +32,7 @@ struct HostileInput {
     std::function<std::size_t(const std::filesystem::path &folder)> write;
     // The command's arguments; "{dir}" in one stands for the folder.
     std::vector<std::string> arguments;
-    // The exit statuses the run may end with (app/ExitStatus.h): one, but
-    // for an input whose reading is the reader's choice (entities).
+    // The exit statuses the run may end with (app/ExitStatus.h).
     std::vector<int> statuses;
     // Text that standard error must hold; empty when nothing is asked.
     std::string says;

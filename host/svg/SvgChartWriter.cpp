@@ -330,9 +330,8 @@ Splice chartLayerSplice(const SvgSource &source, const Document &document, const
                               source.newline)};
 }
 
-} // namespace
-
-void writeSvgWithChart(const SvgSource &source, const Document &document, ByteSink &sink) {
+// The file with its chart, in UTF-8: the text the reader read.
+void writeInUtf8(const SvgSource &source, const Document &document, ByteSink &sink) {
     const std::string_view bytes = source.bytes;
     const auto within = [&](ByteSpan s) { return s.begin <= s.end && s.end <= bytes.size(); };
     std::vector<Splice> splices;
@@ -365,6 +364,16 @@ void writeSvgWithChart(const SvgSource &source, const Document &document, ByteSi
         copied = splice.end;
     }
     sink.write(bytes.substr(copied));
+}
+
+} // namespace
+
+void writeSvgWithChart(const SvgSource &source, const Document &document, ByteSink &sink) {
+    if (source.encoding.isUtf8()) return writeInUtf8(source, document, sink);
+    // Back into the file's encoding, before any compression.
+    StringSink utf8;
+    writeInUtf8(source, document, utf8);
+    sink.write(encodeSvgText(utf8.bytes(), source.encoding));
 }
 
 std::string svgWithChart(const SvgSource &source, const Document &document) {

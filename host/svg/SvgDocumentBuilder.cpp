@@ -31,7 +31,7 @@ SvgBuilder::SvgBuilder(const ParsedSvg &parsed, const SvgReadOptions &options, S
 
 std::size_t SvgBuilder::offsetOf(const char *p) const {
     if (const auto original = sheet_.original(p)) p = *original;
-    return p >= parsed_.buffer ? static_cast<std::size_t>(p - parsed_.buffer) : 0;
+    return offsetInFile(p, parsed_.buffer, parsed_.bufferSize, parsed_.moved).value_or(0);
 }
 
 // At most this many bytes of a value are quoted in a warning: a file may

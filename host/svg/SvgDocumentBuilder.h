@@ -13,6 +13,7 @@
 #include "svg/SvgDiagnostics.h"
 #include "svg/SvgDocumentReader.h"
 #include "svg/SvgElementSpans.h"
+#include "svg/SvgEntityExpansion.h"
 #include "svg/SvgSource.h"
 
 namespace vyn::host::svg {
@@ -21,6 +22,8 @@ struct ParsedSvg {
     pugi::xml_node root;
     const char *buffer = nullptr; // what the parser parsed in place: offsets count from here
     const ElementSpans &spans;
+    std::size_t bufferSize = 0;
+    const MovedValues *moved = nullptr; // values an entity's expansion moved out of the buffer
 };
 
 struct BuiltSvg {

@@ -6,6 +6,9 @@
 #include "svg/SvgDiagnostics.h"
 #include "svg/SvgDocumentBuilder.h"
 #include "svg/SvgElementSpans.h"
+#include "svg/SvgEncoding.h"
+#include "svg/SvgEntities.h"
+#include "svg/SvgEntityExpansion.h"
 #include "svg/SvgFileBytes.h"
 #include "svg/SvgLimits.h"
 #include "svg/SvgNamespaces.h"
@@ -19,12 +22,14 @@ namespace {
 // Where the root's size attributes' values stand in the file's bytes (the
 // parser's copy has its closing quotes overwritten, so they are found in the
 // file itself), and where an absent one would go.
-void rootSizeSpans(SvgRootSize &size, pugi::xml_node root, const char *buffer, std::string_view text,
+void rootSizeSpans(SvgRootSize &size, pugi::xml_node root, const ParsedSvg &parsed, std::string_view text,
                    std::size_t rootAt) {
     auto value = [&](const char *name) -> std::optional<ByteSpan> {
         const pugi::xml_attribute a = root.attribute(name);
         if (!a) return std::nullopt;
-        const std::size_t begin = static_cast<std::size_t>(a.value() - buffer);
+        // A value an entity gave stands in the file as its references.
+        const std::size_t begin =
+            offsetInFile(a.value(), parsed.buffer, parsed.bufferSize, parsed.moved).value_or(0);
         if (begin == 0 || begin > text.size()) return std::nullopt;
         const char quote = text[begin - 1];
         if (quote != '"' && quote != '\'') return std::nullopt;
@@ -57,20 +62,57 @@ std::string notSvgReason(pugi::xml_node root, const Namespaces &namespaces) {
     return "its root element is in the namespace \"" + std::string(uri) + "\"";
 }
 
+// Turns read.source.bytes into UTF-8 and records their encoding; false,
+// with the error, when they cannot be read.
+bool decodeText(SvgDocumentRead &read) {
+    DecodedText decoded = decodeSvgText(read.source.bytes, kMaxSvgBytes);
+    if (decoded.problem) {
+        // The error's position counts in the text that could be read.
+        read.source.bytes = std::move(decoded.problem->readBefore);
+        read.error = SvgDiagnostics::errorAt(SvgReadStatus::BadEncoding, decoded.problem->offset,
+                                             std::move(decoded.problem->reason));
+        return false;
+    }
+    if (decoded.utf8) read.source.bytes = std::move(*decoded.utf8);
+    read.source.encoding = std::move(decoded.encoding);
+    return true;
+}
+
+// Expands the entity references of a tree parsed without escapes; false,
+// with the error, when the file is refused.
+bool expandEntities(SvgDocumentRead &read, pugi::xml_document &xml, std::string &buffer,
+                    const EntityDeclarations &declarations, SvgDiagnostics &diagnostics, MovedValues &moved) {
+    const auto warn = [&](std::size_t at, std::string_view reason) {
+        diagnostics.warn(WarningKind::Value, at, reason);
+    };
+    auto problem = expandEntityReferences(xml, buffer.data(), buffer.size(), declarations, warn, moved);
+    if (!problem) return true;
+    read.error = SvgDiagnostics::errorAt(problem->pastBound ? SvgReadStatus::Refused : SvgReadStatus::NotWellFormed,
+                                         problem->offset, std::move(problem->reason));
+    return false;
+}
+
 // Reads the decompressed text held by read.source.bytes.
 void readText(SvgDocumentRead &read, std::string_view name, const SvgReadOptions &options) {
+    if (!decodeText(read)) return;
     const std::string_view text = read.source.bytes;
-    if (const auto problem = encodingProblem(text)) {
-        read.error = SvgDiagnostics::errorAt(SvgReadStatus::BadEncoding, problem->offset, problem->reason);
+    EntityDeclarationsRead entities = readEntityDeclarations(text);
+    if (entities.problem) {
+        read.error = SvgDiagnostics::errorAt(SvgReadStatus::NotWellFormed, entities.problem->offset,
+                                             std::move(entities.problem->reason));
         return;
     }
+    // A file that declares entities has its references expanded here, the
+    // parser's own escapes with them; any other is parsed as it always was.
+    const bool expanding = !entities.declarations.general.empty();
     // The parser works in place on a copy, so the source keeps the bytes
     // as they were; names and values point into the copy, at the offsets
     // they have in the file.
     std::string buffer(text);
     pugi::xml_document xml;
     const pugi::xml_parse_result parsed = xml.load_buffer_inplace(
-        buffer.data(), buffer.size(), pugi::parse_cdata | pugi::parse_escapes, pugi::encoding_utf8);
+        buffer.data(), buffer.size(), expanding ? pugi::parse_cdata : pugi::parse_cdata | pugi::parse_escapes,
+        pugi::encoding_utf8);
     if (!parsed) {
         const std::size_t at = static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0));
         read.error = parsed.status == pugi::status_no_document_element
@@ -78,6 +120,9 @@ void readText(SvgDocumentRead &read, std::string_view name, const SvgReadOptions
                          : SvgDiagnostics::errorAt(SvgReadStatus::NotWellFormed, at, parsed.description());
         return;
     }
+    SvgDiagnostics diagnostics(name, text);
+    MovedValues moved;
+    if (expanding && !expandEntities(read, xml, buffer, entities.declarations, diagnostics, moved)) return;
     const pugi::xml_node root = xml.document_element();
     if (const std::string reason = notSvgReason(root, Namespaces(root)); !reason.empty()) {
         read.error = SvgDiagnostics::errorAt(
@@ -86,8 +131,8 @@ void readText(SvgDocumentRead &read, std::string_view name, const SvgReadOptions
         return;
     }
     const ElementSpans spans = scanElementSpans(text);
-    SvgDiagnostics diagnostics(name, text);
-    BuiltSvg built = buildSvgDocument({root, buffer.data(), spans}, options, diagnostics);
+    const ParsedSvg parsedSvg{root, buffer.data(), spans, buffer.size(), &moved};
+    BuiltSvg built = buildSvgDocument(parsedSvg, options, diagnostics);
     if (!built.document) {
         read.error = std::move(built.error);
         return;
@@ -103,7 +148,7 @@ void readText(SvgDocumentRead &read, std::string_view name, const SvgReadOptions
     const std::size_t rootAt = static_cast<std::size_t>(root.offset_debug() - 1);
     read.source.rootEndTag = rootEndTag(text, spans.at(rootAt));
     read.source.rootSize = std::move(built.rootSize);
-    rootSizeSpans(read.source.rootSize, root, buffer.data(), text, rootAt);
+    rootSizeSpans(read.source.rootSize, root, parsedSvg, text, rootAt);
     read.source.newline = lineEnding(text);
     read.source.indent = indentation(text, spans);
     read.warnings = diagnostics.takeWarnings();

@@ -10,27 +10,53 @@ std::size_t after(std::string_view text, std::size_t from, std::string_view end)
     return at == std::string_view::npos ? text.size() : at + end.size();
 }
 
-// The end of a tag or declaration starting at `from`: just past its '>',
-// skipping quoted values and, in a DOCTYPE, the internal subset.
+// The end of a tag starting at `from`: just past its '>', skipping quoted
+// values.
 std::size_t endOfTag(std::string_view text, std::size_t from, bool &selfClosing) {
     char quote = 0;
-    int brackets = 0;
     for (std::size_t i = from; i < text.size(); ++i) {
         const char c = text[i];
         if (quote) {
             if (c == quote) quote = 0;
         } else if (c == '"' || c == '\'') {
             quote = c;
-        } else if (c == '[') {
-            ++brackets;
-        } else if (c == ']') {
-            --brackets;
-        } else if (c == '>' && brackets <= 0) {
+        } else if (c == '>') {
             selfClosing = i > from && text[i - 1] == '/';
             return i + 1;
         }
     }
     selfClosing = false;
+    return text.size();
+}
+
+// The end of a DOCTYPE whose "<!" is at `from`, found as the parser finds
+// it, so that both agree on where elements start however the DOCTYPE is
+// malformed: declarations inside ("<!...>") nest, brackets are not
+// counted, and quoted strings, comments and processing instructions are
+// text.
+std::size_t endOfDoctype(std::string_view text, std::size_t from) {
+    std::size_t depth = 0;
+    for (std::size_t i = from + 2; i < text.size();) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with("<![")) {
+            i = after(text, i + 3, "]]>");
+        } else if (rest.starts_with("<!--")) {
+            i = after(text, i + 4, "-->");
+        } else if (rest.starts_with("<!")) {
+            ++depth;
+            i += 2;
+        } else if (rest.starts_with("<?")) {
+            i = after(text, i + 2, "?>");
+        } else if (rest[0] == '"' || rest[0] == '\'') {
+            i = after(text, i + 1, rest.substr(0, 1));
+        } else if (rest[0] == '>') {
+            if (depth == 0) return i + 1;
+            --depth;
+            ++i;
+        } else {
+            ++i;
+        }
+    }
     return text.size();
 }
 
@@ -57,7 +83,7 @@ ElementSpans scanElementSpans(std::string_view text) {
         } else if (rest.starts_with("<?")) {
             i = after(text, i + 2, "?>");
         } else if (rest.starts_with("<!")) {
-            i = endOfTag(text, i + 2, selfClosing);
+            i = endOfDoctype(text, i);
         } else if (rest.starts_with("</")) {
             i = endOfTag(text, i + 2, selfClosing);
             if (!open.empty()) {

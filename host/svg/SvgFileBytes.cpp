@@ -2,8 +2,6 @@
 
 #include <zlib.h>
 
-#include "svg/SvgNumbers.h"
-
 namespace vyn::host::svg {
 
 bool isGzip(std::string_view bytes) {
@@ -72,32 +70,6 @@ std::optional<std::string> gunzip(std::string_view bytes, std::size_t maxBytes, 
     if (!inflateMembers(bytes, maxBytes, reason, [&](std::string_view part) { out.append(part); }))
         return std::nullopt;
     return out;
-}
-
-std::optional<EncodingProblem> encodingProblem(std::string_view bytes) {
-    const auto starts = [&](std::string_view magic) { return bytes.substr(0, magic.size()) == magic; };
-    using namespace std::string_view_literals;
-    if (starts("\xFE\xFF"sv) || starts("\xFF\xFE"sv) || starts("\0<\0?"sv) || starts("<\0?\0"sv))
-        return EncodingProblem{0, "the file is in UTF-16 or UTF-32; only UTF-8 is read"};
-    std::size_t shift = 0;
-    if (starts("\xEF\xBB\xBF"sv)) {
-        bytes.remove_prefix(3);
-        shift = 3;
-    }
-    if (!bytes.starts_with("<?xml")) return std::nullopt;
-    const std::size_t end = bytes.find("?>");
-    const std::string_view declaration = bytes.substr(0, end);
-    const std::size_t key = declaration.find("encoding");
-    if (key == std::string_view::npos) return std::nullopt;
-    const std::size_t open = declaration.find_first_of("\"'", key);
-    if (open == std::string_view::npos) return std::nullopt;
-    const std::size_t close = declaration.find(declaration[open], open + 1);
-    if (close == std::string_view::npos) return std::nullopt;
-    const std::string_view name = declaration.substr(open + 1, close - open - 1);
-    for (std::string_view known : {"UTF-8", "UTF8", "US-ASCII", "ASCII"})
-        if (equalsIgnoringCase(name, known)) return std::nullopt;
-    return EncodingProblem{shift + open + 1,
-                           "the encoding \"" + std::string(name) + "\" is not read; only UTF-8 is"};
 }
 
 } // namespace vyn::host::svg

@@ -18,6 +18,7 @@
 
 #include "model/Ids.h"
 #include "render/PaintServers.h"
+#include "svg/SvgEncoding.h"
 
 namespace vyn::host::svg {
 
@@ -68,7 +69,8 @@ struct SourceElement {
 };
 
 struct SvgSource {
-    std::string bytes;                   // the file, decompressed
+    std::string bytes;                   // the file, decompressed, in UTF-8
+    SvgTextEncoding encoding;            // the file's own: the writer writes in it
     bool gzipped = false;                // read from .svgz: write back compressed
     std::vector<SourceElement> elements; // in document order, spans never overlap
     std::vector<ArtId> art;              // the elements' art, element after element

@@ -77,6 +77,11 @@ TEST_F(SvgDocuments, EachFixtureGivesItsRows) {
         {"text/text.svg", "R=0 G=0 B=128\nR=255 G=0 B=0\nR=0 G=0 B=255\nR=128 G=0 B=128\n"},
         {"use/use.svg", "R=255 G=165 B=0\nR=255 G=0 B=0\nR=0 G=0 B=0\nR=0 G=128 B=128\n"},
         {"use/budget.svg", "R=0 G=0 B=0\n"},
+        {"encoding/latin1.svg", "R=192 G=255 B=238\nR=0 G=0 B=255\n"},
+        {"encoding/utf16le-bom.svg", "R=18 G=52 B=86\n"},
+        // The shape takes its colours from the entities, its stroke too.
+        {"entities/sugar-icon.svg", "R=255 G=255 B=255\nR=1 G=1 B=1\n"},
+        {"entities/illustrator-namespaces.svg", "R=255 G=127 B=0\nR=0 G=0 B=255\nR=0 G=0 B=0\n"},
     };
     for (const auto &c : cases) {
         const fs::path input = copy(kFixtures / c.file, "in.svg");
@@ -274,8 +279,23 @@ TEST_F(SvgDocuments, TheDeepestDrawingTheReaderTakesGoesThroughEveryWriter) {
 }
 
 TEST_F(SvgDocuments, AnUnusableFileIsRefusedWholeWithItsPlace) {
-    const char *const bad[] = {"bad/deep.svg",    "bad/empty.svg",     "bad/latin1.svg", "bad/not-svg.svg",
-                               "bad/not-xml.svg", "bad/truncated.svg", "use/bomb.svg",   "use/cycle.svg"};
+    const char *const bad[] = {"bad/deep.svg",
+                               "bad/empty.svg",
+                               "bad/not-svg.svg",
+                               "bad/not-xml.svg",
+                               "bad/truncated.svg",
+                               "use/bomb.svg",
+                               "use/cycle.svg",
+                               "encoding/bad-byte.svg",
+                               "encoding/shift-jis.svg",
+                               "encoding/unknown.svg",
+                               "encoding/utf16-cut.svg",
+                               "entities/billion-laughs.svg",
+                               "entities/deep.svg",
+                               "entities/external-in-attribute.svg",
+                               "entities/recursive.svg",
+                               "entities/truncated-subset.svg",
+                               "entities/undeclared.svg"};
     for (const char *file : bad) {
         const fs::path input = copy(kFixtures / file, "bad.svg");
         Outcome o = run({input.string(), "-o", (folder / "out.svg").string()});
@@ -285,6 +305,61 @@ TEST_F(SvgDocuments, AnUnusableFileIsRefusedWholeWithItsPlace) {
         EXPECT_EQ(o.out, "") << file;
         EXPECT_FALSE(fs::exists(folder / "out.svg")) << file;
     }
+}
+
+// A file in another encoding than UTF-8 keeps its bytes and takes the chart
+// in its own encoding, the chart's characters it has not as references; the
+// next run finds that chart and gives the same bytes, and the compressed
+// output holds the same text.
+TEST_F(SvgDocuments, AFileInAnotherEncodingTakesTheChartInThatEncoding) {
+    struct Case {
+        const char *file;
+        std::string rootEnd;    // "</svg>" in the file's encoding
+        std::string chartLabel; // the chart layer's label, in the file's encoding; "": not checked
+    } cases[] = {
+        {"encoding/latin1.svg", "</svg>", R"(inkscape:label="Vyn&#x2022;Colors")"},
+        {"encoding/windows-1252.svg", "</svg>", "inkscape:label=\"Vyn\x95" "Colors\""},
+        {"encoding/utf16le-bom.svg", std::string("<\0/\0s\0v\0g\0>\0", 12), ""},
+        {"encoding/utf16be.svg", std::string("\0<\0/\0s\0v\0g\0>", 12), ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path input = copy(kFixtures / c.file, "in.svg");
+        const std::string original = vyn::test::readFile(input);
+        Outcome first = run({input.string(), "--place", "artboard"});
+        ASSERT_EQ(first.status, 0) << first.err;
+        const std::string once = vyn::test::readFile(folder / "in-colors.svg");
+        const std::size_t end = original.rfind(c.rootEnd);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_TRUE(once.starts_with(original.substr(0, end)));
+        EXPECT_TRUE(once.ends_with(original.substr(end)));
+        if (!c.chartLabel.empty()) {
+            const std::string added = once.substr(end, once.size() - original.size());
+            EXPECT_NE(added.find(c.chartLabel), std::string::npos) << added.substr(0, 300);
+        }
+        const fs::path again = copy(folder / "in-colors.svg", "again.svg");
+        Outcome second = run({again.string(), "--in-place", "--place", "artboard"});
+        ASSERT_EQ(second.status, 0) << second.err;
+        EXPECT_EQ(second.out, first.out);
+        EXPECT_EQ(vyn::test::readFile(again), once);
+
+        Outcome compressed = run({input.string(), "--place", "artboard", "-o", (folder / "in.svgz").string()});
+        ASSERT_EQ(compressed.status, 0) << compressed.err;
+        EXPECT_EQ(gunzip(folder / "in.svgz"), once);
+    }
+}
+
+// No file an entity or a DTD names is read: the text of /etc/passwd, named
+// by an external entity, never reaches the output.
+TEST_F(SvgDocuments, AnExternalEntityIsNeverRead) {
+    const fs::path input = copy(kFixtures / "entities" / "left-out.svg", "in.svg");
+    Outcome o = run({input.string(), "-o", (folder / "out.svg").string()});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.err.find("external entities are never read"), std::string::npos) << o.err;
+    const std::string written = vyn::test::readFile(folder / "out.svg");
+    EXPECT_EQ(written.find("root:"), std::string::npos);
+    const std::string original = vyn::test::readFile(input);
+    EXPECT_TRUE(written.starts_with(original.substr(0, original.find("<svg"))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SvgReaderFuzz.cpp — libFuzzer target: any bytes given to the SVG reader
-// give a document or an error, never a crash, a hang or a leak, and a
-// document's source map stays inside the bytes it was read from.
+// give a document or an error, never a crash, a hang or a leak (entities
+// and encodings too), and a document's source map stays inside the bytes
+// it was read from.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,5 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         previousEnd = element.span.end;
     }
     if (source.rootEndTag > source.bytes.size()) std::abort();
+    // The root's size attributes the writer rewrites are in the file, even
+    // where an entity gave their value.
+    for (const auto &value : {source.rootSize.viewBoxValue, source.rootSize.widthValue, source.rootSize.heightValue})
+        if (value && (value->begin > value->end || value->end > source.bytes.size())) std::abort();
     return 0;
 }
